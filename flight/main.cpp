@@ -1,0 +1,4 @@
+// The program's entry: the whole start-up and the game run inside GameMain.
+#include "flight/startup.h"
+
+int main() { return GameMain(); }

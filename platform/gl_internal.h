@@ -1,0 +1,116 @@
+// Internals shared by the drawing modules: the one GL context, the texture atlas, the
+// batching renderer and the drawing contexts. Game code never includes this.
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+struct Image;
+struct ImageFont;
+struct Pixmap;
+
+// Per-context drawing state.
+struct DrawState {
+    float r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    int blend = 1;  // mask blend, the default of a new context
+    float rotation = 0, sx = 1, sy = 1;
+    float ox = 0, oy = 0;
+    int vx = 0, vy = 0, vw = 0, vh = 0;  // viewport, device pixels
+    float lineWidth = 1;
+    int clsR = 0, clsG = 0, clsB = 0;
+    ImageFont* font = nullptr;
+    // Rotation and scale as a matrix, kept in step with the values above.
+    float m00 = 1, m01 = 0, m10 = 0, m11 = 1;
+    void UpdateMatrix();
+};
+
+// A drawing target: the game display or a canvas, each with an offscreen back buffer.
+struct GraphicsContext {
+    int width = 0, height = 0;
+    GLuint fbo = 0, colour = 0;
+    SDL_Window* window = nullptr;  // where Flip shows the back buffer
+    bool isDisplay = false;
+    int hertz = 60;
+    // Where the buffer is shown inside the window; w = 0 means scaled to fit the window.
+    int showX = 0, showY = 0, showW = 0, showH = 0;
+    DrawState state;
+};
+
+namespace gl {
+
+// The program's one GL context, made on a hidden window the first time it is needed.
+bool EnsureContext();
+bool EnsureVideo();
+void MakeCurrentOn(SDL_Window* window);
+SDL_Window* HiddenWindow();
+
+// Creates or frees a context's offscreen back buffer (cleared to black).
+bool CreateTarget(GraphicsContext& ctx);
+void DestroyTarget(GraphicsContext& ctx);
+
+// Texture location of an image frame: a page of the atlas and the frame's UV box.
+struct FrameTexture {
+    int page = -1;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+// Makes sure the frame is in a texture page (uploading it when new or changed).
+bool ResolveFrame(Image* image, int frame, FrameTexture& out);
+// A texture location that samples opaque white, for shapes and lines.
+FrameTexture WhiteTexel();
+// Forgets every texture (after a display closes); frames are uploaded again when drawn.
+void DropTextures();
+
+struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    int32_t unit;
+};
+
+// Batching: vertices are queued until the target, blend, viewport or texture set changes.
+void BeginDraw(GraphicsContext& ctx);  // target, blend and viewport from ctx's state
+void PushTriangles(const Vertex* verts, int count, int page);
+void Flush();
+int64_t DrawCalls();
+
+// Reads a block of the context's back buffer, top row first, as RGBA (w * h * 4 bytes).
+// Pixels outside the buffer are left as they are in out.
+void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out);
+
+// Presents the context's back buffer on its window.
+void Present(GraphicsContext& ctx);
+
+}  // namespace gl
+
+// An image as the platform keeps it.
+struct ImageFrameData {
+    Pixmap* pixels = nullptr;  // RGBA32, the frame's CPU pixel map
+    uint32_t pixelGen = 1;     // bumped whenever the pixels change
+    // Texture residency, managed by the atlas.
+    int page = -1;
+    int slotX = 0, slotY = 0, pad = 0;
+    uint32_t epoch = 0;
+    uint32_t uploadedGen = 0;
+};
+
+struct Image {
+    int width = 0, height = 0;
+    int flags = 0;
+    int maskR = 0, maskG = 0, maskB = 0;
+    float hx = 0, hy = 0;
+    std::vector<ImageFrameData> frames;
+};
+
+namespace gl {
+// Draws a frame whose local top-left corner sits at (lx, ly) before the current rotation
+// and scale, placed at the untransformed point (px, py) plus the origin. Used for glyphs.
+void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly);
+}  // namespace gl
+
+// Internal image access for the renderer and fonts.
+Pixmap* ImageFramePixmapMutable(Image* image, int frame);
+void ImageFrameTouched(Image* image, int frame);  // pixels changed: upload again

@@ -1,0 +1,54 @@
+// Images: single pictures and animation strips of equal cells, each with a handle point,
+// flags and the mask colour in force at its creation. Every image keeps its CPU pixel maps
+// (RGBA); textures are made from them when a frame is drawn.
+#pragma once
+
+#include <string>
+
+struct Image;
+struct Pixmap;
+
+enum ImageFlag {
+    MASKEDIMAGE = 1,     // a picture without alpha is masked with the mask colour
+    FILTEREDIMAGE = 2,   // sampled bilinearly
+    MIPMAPPEDIMAGE = 4,  // halved copies used when drawn smaller
+    DYNAMICIMAGE = 8,    // frames replaced by grabs
+};
+
+// Program-wide image defaults.
+void AutoMidHandle(bool on);
+void AutoImageFlags(int flags);  // -1 leaves them unchanged
+int GetAutoImageFlags();
+void SetMaskColor(int r, int g, int b);
+void GetMaskColor(int& r, int& g, int& b);
+
+// A blank image (transparent until a grab fills it); flags -1 stand for the defaults and
+// the dynamic bit is always added.
+Image* CreateImage(int width, int height, int frames = 1, int flags = -1);
+// A one-frame image of the picture at url ("embedded::NAME"), or nullptr.
+Image* LoadImage(const std::string& url, int flags = -1);
+// An image of count cells of cellW x cellH, starting at cell first, cut left to right and
+// then row by row; nullptr when the picture holds fewer cells.
+Image* LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
+                     int flags = -1);
+// An image made from pixel maps (one per frame, all of one size), masked as a load would be.
+Image* ImageFromPixmap(const Pixmap& pixmap, int flags = -1);
+void FreeImage(Image* image);
+
+void SetImageHandle(Image* image, float x, float y);
+void MidHandleImage(Image* image);
+float ImageHandleX(const Image* image);
+float ImageHandleY(const Image* image);
+int ImageWidth(const Image* image);
+int ImageHeight(const Image* image);
+int ImageFrames(const Image* image);
+int ImageFlags(const Image* image);
+// The mask colour recorded at creation, as 0xRRGGBB.
+int ImageMaskColor(const Image* image);
+
+// Copies the current back buffer's block at device pixel (x, y) of the image's size into
+// the frame; outside the buffer is transparent; masked with the mask colour in force now.
+void GrabImage(Image* image, int x, int y, int frame = 0);
+
+// The frame's CPU pixel map (RGBA32), or nullptr.
+const Pixmap* ImagePixmap(const Image* image, int frame = 0);

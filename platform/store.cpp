@@ -1,0 +1,66 @@
+// The embedded-file store: exact, case-sensitive names over bytes that are never copied.
+#include "platform/store.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+struct Entry {
+    const unsigned char* data;
+    int length;
+};
+
+struct Store {
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> entries;
+};
+
+Store& TheStore() {
+    static Store* store = new Store;  // never destroyed: entries may be asked for at exit
+    return *store;
+}
+
+// Looks an entry up; false when name is null or not registered.
+bool Find(const char* name, Entry& out) {
+    if (name == nullptr) return false;
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto it = store.entries.find(name);
+    if (it == store.entries.end()) return false;
+    out = it->second;
+    return true;
+}
+
+}  // namespace
+
+bool RegisterEmbeddedFile(const char* name, const unsigned char* data, int length) {
+    if (name == nullptr || length < 0 || (data == nullptr && length > 0)) return false;
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    return store.entries.emplace(name, Entry{data, length}).second;  // a present name is kept
+}
+
+const unsigned char* EmbeddedFileData(const char* name) {
+    Entry e;
+    return Find(name, e) ? e.data : nullptr;
+}
+
+int EmbeddedFileLength(const char* name) {
+    Entry e;
+    return Find(name, e) ? e.length : 0;
+}
+
+Stream* OpenEmbeddedFile(const char* name, bool /*readable*/, bool writable) {
+    if (writable) return nullptr;
+    Entry e;
+    if (!Find(name, e)) return nullptr;
+    return OpenMemoryStream(e.data, e.length);
+}
+
+void ClearEmbeddedFilesForTest() {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    store.entries.clear();
+}

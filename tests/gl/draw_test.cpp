@@ -1,0 +1,271 @@
+// Drawing read back from the game display's back buffer.
+#include <cmath>
+
+#include "platform/font.h"
+#include "tests/support/gl_fixture.h"
+
+using Box = std::array<int, 4>;
+
+TEST_F(DisplayTest, ImageIsPlacedByItsHandle) {
+    Image* img = SolidImage(10, 10, 255, 255, 255);
+    SetImageHandle(img, 2, 3);
+    SetOrigin(5, 6);
+    DrawImage(img, 45, 54);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{48, 57, 57, 66}));
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, RotationTurnsClockwiseAboutTheHandle) {
+    Image* bar = SolidImage(20, 2, 255, 255, 255);
+    SetImageHandle(bar, 0, 1);
+    SetRotation(90);
+    DrawImage(bar, 100, 100);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{99, 100, 100, 119}));  // points down the screen
+    Cls();
+    SetRotation(-90);
+    DrawImage(bar, 100, 100);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{99, 80, 100, 99}));
+    FreeImage(bar);
+}
+
+TEST_F(DisplayTest, NegativeAndNonUniformScaleMirrorAndStretch) {
+    // Left half red, right half green.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(8, 4, PixFormat::RGBA32), FreePixmap);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = x < 4 ? 255 : 0;
+            d[1] = x < 4 ? 0 : 255;
+            d[2] = 0;
+            d[3] = 255;
+        }
+    AutoMidHandle(true);
+    Image* img = ImageFromPixmap(*p, 0);
+    AutoMidHandle(false);
+    SetScale(-2, 3);
+    DrawImage(img, 50, 50);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{42, 44, 57, 55}));
+    EXPECT_EQ(Px(43, 50), (std::array<int, 3>{0, 255, 0}));  // green now on the left
+    EXPECT_EQ(Px(56, 50), (std::array<int, 3>{255, 0, 0}));
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, ColourTintsAndAlphaWeights) {
+    Image* img = SolidImage(4, 4, 255, 255, 255);
+    SetColor(255, 128, 0);
+    DrawImage(img, 10, 10);
+    SetColor(255, 255, 255);
+    SetAlpha(0.95f);
+    DrawImage(img, 20, 10);
+    Read();
+    EXPECT_EQ(Px(11, 11), (std::array<int, 3>{255, 128, 0}));
+    EXPECT_EQ(Px(21, 11), (std::array<int, 3>{242, 242, 242}));  // 95 % over black
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, BlendModes) {
+    // Background grey 100; a half-transparent red image drawn over it in each mode.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(4, 4, PixFormat::RGBA32), FreePixmap);
+    for (int i = 0; i < 16; ++i) {
+        p->pixels[i * 4 + 0] = 200;
+        p->pixels[i * 4 + 3] = i < 8 ? 100 : 200;  // top rows alpha < 0.5, bottom rows >= 0.5
+    }
+    Image* img = ImageFromPixmap(*p, 0);
+    SetClsColor(100, 100, 100);
+    Cls();
+    struct Case {
+        int blend;
+        int x;
+        std::array<int, 3> top, bottom;
+    } cases[] = {
+        {MASKBLEND, 10, {100, 100, 100}, {200, 0, 0}},  // drawn only where alpha >= 0.5, unblended
+        {ALPHABLEND, 20, {139, 61, 61}, {178, 22, 22}},
+        {LIGHTBLEND, 30, {178, 100, 100}, {255, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SetBlend(c.blend);
+        DrawImage(img, static_cast<float>(c.x), 10);
+    }
+    Read();
+    for (const Case& c : cases) {
+        auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
+            for (int i = 0; i < 3; ++i)
+                if (std::abs(a[i] - b[i]) > 1) return false;
+            return true;
+        };
+        EXPECT_TRUE(near(Px(c.x + 1, 10), c.top)) << "blend " << c.blend;
+        EXPECT_TRUE(near(Px(c.x + 1, 13), c.bottom)) << "blend " << c.blend;
+    }
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, LinesDrawBothEndsAndKeepTheirPixelWidth) {
+    struct Case {
+        float x1, y1, x2, y2, width, scale;
+        bool last;
+        Box box;
+    } cases[] = {
+        {10, 10, 20, 10, 1, 1, true, {10, 10, 20, 10}},
+        {10, 10, 20, 10, 1, 1, false, {10, 10, 19, 10}},
+        {30, 40, 30, 60, 1, 1, true, {30, 40, 30, 60}},
+        {0, 100, 36, 100, 10, 1, true, {0, 95, 36, 104}},     // ten rows about the line
+        {50, 50, 60, 50, 3, 2, true, {50, 49, 70, 51}},       // scale stretches, width stays
+        {50, 50, 50, 50, 0.25f, 1, true, {50, 50, 50, 50}},  // under one pixel draws one
+    };
+    for (const Case& c : cases) {
+        Cls();
+        SetScale(c.scale, c.scale);
+        SetLineWidth(c.width);
+        DrawLine(c.x1, c.y1, c.x2, c.y2, c.last);
+        Read();
+        EXPECT_EQ(LitBox(), c.box) << c.x1 << "," << c.y1 << " width " << c.width;
+    }
+}
+
+TEST_F(DisplayTest, LineTurnsAboutItsFirstPoint) {
+    SetOrigin(100, 100);
+    SetRotation(90);
+    DrawLine(0, 0, 20, 0);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{100, 100, 100, 120}));
+}
+
+TEST_F(DisplayTest, ViewportClipsDrawingAndClearing) {
+    SetViewport(10, 20, 30, 40);
+    DrawRect(0, 0, kW, kH);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{10, 20, 39, 59}));
+    SetViewport(0, 0, kW, kH);
+    DrawRect(0, 0, kW, kH);
+    SetViewport(100, 100, 10, 10);
+    Cls();
+    Read();
+    EXPECT_FALSE(Lit(105, 105));
+    EXPECT_TRUE(Lit(99, 105));
+    EXPECT_TRUE(Lit(110, 105));
+}
+
+TEST_F(DisplayTest, CameraFocusAndZoomMoveOriginPositionsAndSizes) {
+    SetScreenFocus(100, 120);
+    SetZoom(2);
+    SetOrigin(5, -10);
+    SetLineWidth(1);
+    DrawRect(0, 0, 10, 10);  // lands at focus + 2 x (origin + position)
+    Read();
+    EXPECT_EQ(LitBox(), (Box{110, 100, 129, 119}));
+    Cls();
+    DrawLine(0, 20, 10, 20);  // positions zoom, the width does not
+    Read();
+    EXPECT_EQ(LitBox(), (Box{110, 140, 130, 140}));
+}
+
+TEST_F(DisplayTest, ShapesFillTheirBoxes) {
+    SetOrigin(50, 50);
+    DrawOval(-7.5f, -7.5f, 15, 15);
+    Read();
+    EXPECT_EQ(LitBox(), (Box{43, 43, 56, 56}));  // pixel centres within 7.5 of the centre
+    EXPECT_FALSE(Lit(43, 43));  // a disc, not a square
+    EXPECT_TRUE(Lit(50, 50));
+    Cls();
+    const float needle[] = {-58, 1, 0, 6, 0, -6, -58, -1};
+    SetOrigin(64, 10);
+    DrawPoly(needle, 4);
+    Read();
+    const Box b = LitBox();
+    EXPECT_EQ(b[0], 6);
+    EXPECT_EQ(b[2], 63);
+    EXPECT_TRUE(Lit(60, 5));
+    EXPECT_FALSE(Lit(10, 5));  // narrow at the tip
+}
+
+TEST_F(DisplayTest, TextTopLeftAtThePositionAndGlyphsScaled) {
+    const std::string path = FindFontFile("Arial:bold");
+    ASSERT_FALSE(path.empty());
+    ImageFont* font = LoadImageFont(path, 16, SMOOTHFONT);
+    ASSERT_NE(font, nullptr);
+    SetImageFont(font);
+    EXPECT_GT(TextWidth("CRASH"), 30);
+    EXPECT_GE(TextHeight("CRASH"), 16);
+    SetOrigin(20, 30);
+    DrawText("HH", 10, 10);
+    Read();
+    Box b = LitBox();
+    EXPECT_GE(b[0], 30);
+    EXPECT_GE(b[1], 40);
+    EXPECT_LE(b[2], 30 + TextWidth("HH"));
+    EXPECT_LE(b[3], 40 + TextHeight("HH"));
+    const int h1 = b[3] - b[1];
+    Cls();
+    SetScale(2, 2);
+    DrawText("HH", 10, 10);  // the position is not scaled, the glyphs are
+    Read();
+    b = LitBox();
+    EXPECT_GE(b[0], 30);
+    EXPECT_GE(b[1], 40);
+    EXPECT_NEAR(b[3] - b[1], 2 * h1, 2);
+    SetImageFont(nullptr);
+    FreeImageFont(font);
+}
+
+TEST_F(DisplayTest, GrabMasksWithTheColourInForceAndClipsToTheBuffer) {
+    SetMaskColor(0, 0, 0);
+    Image* blank = CreateImage(20, 20, 1, -1);
+    SetMaskColor(255, 255, 255);  // in force at the grab, not at creation
+    SetColor(255, 255, 255);
+    DrawRect(0, 0, 5, 5);  // white: masked out
+    SetColor(0, 0, 0);
+    DrawRect(5, 0, 5, 5);  // black: kept
+    SetAlpha(0.95f);
+    SetColor(255, 255, 255);
+    DrawRect(10, 0, 5, 5);  // stored as 242: kept
+    GrabImage(blank, -5, -5, 0);
+    const Pixmap* p = ImagePixmap(blank, 0);
+    auto alpha = [&](int x, int y) { return p->Row(y)[x * 4 + 3]; };
+    EXPECT_EQ(alpha(2, 2), 0);     // outside the buffer
+    EXPECT_EQ(alpha(6, 6), 0);     // white at (1, 1)
+    EXPECT_EQ(alpha(11, 6), 255);  // black
+    EXPECT_EQ(alpha(16, 6), 255);
+    EXPECT_EQ(p->Row(6)[16 * 4], 242);
+    FreeImage(blank);
+}
+
+TEST_F(DisplayTest, ImagesAlternatingWithinAFrameShareADrawCall) {
+    Image* a = SolidImage(4, 4, 255, 0, 0, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* b = SolidImage(4, 4, 0, 255, 0, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* c = SolidImage(4, 4, 0, 0, 255, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Flip(0);
+    const int64_t before = DrawCallCount();
+    for (int i = 0; i < 300; ++i) {
+        DrawImage(i % 3 == 0 ? a : (i % 3 == 1 ? b : c), static_cast<float>(i % 60) * 5, static_cast<float>(i / 60) * 5);
+        DrawRect(0, 200, 2, 2);
+    }
+    Flip(0);
+    EXPECT_LE(DrawCallCount() - before, 2);
+    FreeImage(a);
+    FreeImage(b);
+    FreeImage(c);
+}
+
+TEST_F(DisplayTest, ImagesDrawAgainAfterTheDisplayReopens) {
+    Image* img = SolidImage(6, 6, 0, 200, 0);
+    DrawImage(img, 10, 10);
+    EndGraphics();
+    EndGraphics();  // nothing open: nothing happens
+    EXPECT_EQ(GameDisplay(), nullptr);
+    ASSERT_NE(Graphics(kW, kH, 32, 60, 2), nullptr);
+    ResetState();
+    DrawImage(img, 10, 10);
+    Read();
+    EXPECT_EQ(Px(12, 12), (std::array<int, 3>{0, 200, 0}));
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, DisplayThatCannotOpenIsReported) {
+    EXPECT_EQ(Graphics(0, 0, 32, 60, 2), nullptr);
+    EXPECT_EQ(GameDisplay(), nullptr);
+    DrawRect(0, 0, 10, 10);  // drawing with no display does nothing
+}

@@ -28,7 +28,8 @@ Scene& GetScene() {
     AutoMidHandle(true);
     for (int i = 0; i < 20; ++i) {
         const int w = 16 + 3 * i, h = 12 + 2 * i;
-        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32),
+                                                     FreePixmap);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t* d = p->Row(y) + x * 4;
@@ -82,7 +83,8 @@ void BM_SubmitFrame(benchmark::State& state) {
         ++frames;
         state.ResumeTiming();
     }
-    state.counters["draw_calls_per_frame"] = static_cast<double>(calls) / static_cast<double>(frames);
+    state.counters["draw_calls_per_frame"] =
+        static_cast<double>(calls) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMicrosecond);
 
@@ -98,7 +100,8 @@ void BM_WholeFrame(benchmark::State& state) {
         Flip(0);
         glFinish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,4 +1,6 @@
 // The program's entry: the whole start-up and the game run inside GameMain.
 #include "flight/startup.h"
 
-int main() { return GameMain(); }
+int main() {
+    return GameMain();
+}

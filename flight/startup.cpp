@@ -28,7 +28,8 @@ Image* Spike = nullptr;
 
 void RegisterEmbeddedFiles() {
     for (int i = 0; i < kEmbeddedFileCount; ++i)
-        RegisterEmbeddedFile(kEmbeddedFiles[i].name, kEmbeddedFiles[i].data, kEmbeddedFiles[i].length);
+        RegisterEmbeddedFile(kEmbeddedFiles[i].name, kEmbeddedFiles[i].data,
+                             kEmbeddedFiles[i].length);
 }
 
 void CreateBlankImages() {

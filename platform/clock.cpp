@@ -15,7 +15,8 @@ int32_t MilliSecs() {
     if (g_frozen) return static_cast<int32_t>(g_frozen_ms);
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
-    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    const uint64_t ms =
+        static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<int32_t>(static_cast<uint32_t>(ms));  // wraps like the original counter
 }
 
@@ -35,10 +36,18 @@ void SetTestClock(int32_t ms) {
     g_frozen_ms = static_cast<uint32_t>(ms);
 }
 
-void AdvanceTestClock(int32_t ms) { g_frozen_ms += static_cast<uint32_t>(ms); }
+void AdvanceTestClock(int32_t ms) {
+    g_frozen_ms += static_cast<uint32_t>(ms);
+}
 
-void ReleaseTestClock() { g_frozen = false; }
+void ReleaseTestClock() {
+    g_frozen = false;
+}
 
-bool TestClockActive() { return g_frozen; }
+bool TestClockActive() {
+    return g_frozen;
+}
 
-void SetDelayHook(DelayHook hook) { g_delay_hook = hook; }
+void SetDelayHook(DelayHook hook) {
+    g_delay_hook = hook;
+}

@@ -55,8 +55,9 @@ GraphicsContext* Begin() {
 }
 
 void PushQuad(const Pt q[4], const gl::FrameTexture& t, const DrawState& s) {
-    const gl::Vertex v[6] = {V(q[0], t.u0, t.v0, s), V(q[1], t.u1, t.v0, s), V(q[2], t.u1, t.v1, s),
-                             V(q[0], t.u0, t.v0, s), V(q[2], t.u1, t.v1, s), V(q[3], t.u0, t.v1, s)};
+    const gl::Vertex v[6] = {V(q[0], t.u0, t.v0, s), V(q[1], t.u1, t.v0, s),
+                             V(q[2], t.u1, t.v1, s), V(q[0], t.u0, t.v0, s),
+                             V(q[2], t.u1, t.v1, s), V(q[3], t.u0, t.v1, s)};
     gl::PushTriangles(v, 6, t.page);
 }
 
@@ -90,10 +91,18 @@ void GetColor(int& r, int& g, int& b) {
     b = static_cast<int>(s.b);
 }
 
-void SetAlpha(float alpha) { S().alpha = std::clamp(alpha, 0.0f, 1.0f); }
-float GetAlpha() { return S().alpha; }
-void SetBlend(int mode) { S().blend = mode; }
-int GetBlend() { return S().blend; }
+void SetAlpha(float alpha) {
+    S().alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+float GetAlpha() {
+    return S().alpha;
+}
+void SetBlend(int mode) {
+    S().blend = mode;
+}
+int GetBlend() {
+    return S().blend;
+}
 
 void SetRotation(float degrees) {
     DrawState& s = S();
@@ -101,7 +110,9 @@ void SetRotation(float degrees) {
     s.UpdateMatrix();
 }
 
-float GetRotation() { return S().rotation; }
+float GetRotation() {
+    return S().rotation;
+}
 
 void SetScale(float sx, float sy) {
     DrawState& s = S();
@@ -149,8 +160,12 @@ void GetViewport(int& x, int& y, int& width, int& height) {
     height = s.vh;
 }
 
-void SetLineWidth(float width) { S().lineWidth = width; }
-float GetLineWidth() { return S().lineWidth; }
+void SetLineWidth(float width) {
+    S().lineWidth = width;
+}
+float GetLineWidth() {
+    return S().lineWidth;
+}
 
 void SetClsColor(int r, int g, int b) {
     DrawState& s = S();
@@ -239,7 +254,8 @@ void DrawPoly(const float* xy, int pointCount) {
     const DrawState& s = c->state;
     std::vector<Pt> pts;
     pts.reserve(static_cast<size_t>(pointCount));
-    for (int i = 0; i < pointCount; ++i) pts.push_back(Place(s, s.ox, s.oy, xy[i * 2], xy[i * 2 + 1]));
+    for (int i = 0; i < pointCount; ++i)
+        pts.push_back(Place(s, s.ox, s.oy, xy[i * 2], xy[i * 2 + 1]));
     PushFan(pts, s);
 }
 
@@ -268,7 +284,10 @@ void DrawLine(float x1, float y1, float x2, float y2, bool lastPixel) {
     const float head = lastPixel ? 0.5f : -0.5f;
     const Pt p0{a.x - dx * 0.5f, a.y - dy * 0.5f};
     const Pt p1{b.x + dx * head, b.y + dy * head};
-    PushFan({{p0.x + nx, p0.y + ny}, {p1.x + nx, p1.y + ny}, {p1.x - nx, p1.y - ny}, {p0.x - nx, p0.y - ny}},
+    PushFan({{p0.x + nx, p0.y + ny},
+             {p1.x + nx, p1.y + ny},
+             {p1.x - nx, p1.y - ny},
+             {p0.x - nx, p0.y - ny}},
             s);
 }
 
@@ -277,7 +296,9 @@ void SetScreenFocus(float x, float y) {
     g_focus_y = y;
 }
 
-void SetZoom(float zoom) { g_zoom = zoom; }
+void SetZoom(float zoom) {
+    g_zoom = zoom;
+}
 
 void SetScreenRotation(float degrees) {
     g_screen_rot = degrees;

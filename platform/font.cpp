@@ -38,13 +38,16 @@ FT_Library g_ft = nullptr;
 ImageFont* g_default_font = nullptr;
 bool g_default_tried = false;
 
-bool EnsureFreeType() { return g_ft || FT_Init_FreeType(&g_ft) == 0; }
+bool EnsureFreeType() {
+    return g_ft || FT_Init_FreeType(&g_ft) == 0;
+}
 
 const Glyph& GlyphOf(ImageFont& font, unsigned code) {
     auto it = font.glyphs.find(code);
     if (it != font.glyphs.end()) return it->second;
     Glyph g;
-    const FT_Int32 load = (font.style & SMOOTHFONT) ? FT_LOAD_RENDER : (FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
+    const FT_Int32 load =
+        (font.style & SMOOTHFONT) ? FT_LOAD_RENDER : (FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
     if (FT_Load_Char(font.face, code, load) == 0) {
         FT_GlyphSlot slot = font.face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
@@ -52,7 +55,8 @@ const Glyph& GlyphOf(ImageFont& font, unsigned code) {
         g.x = slot->bitmap_left;
         g.y = font.ascent - slot->bitmap_top;
         if (bm.width > 0 && bm.rows > 0) {
-            Pixmap* pix = CreatePixmap(static_cast<int>(bm.width), static_cast<int>(bm.rows), PixFormat::RGBA32);
+            Pixmap* pix = CreatePixmap(static_cast<int>(bm.width), static_cast<int>(bm.rows),
+                                       PixFormat::RGBA32);
             for (unsigned row = 0; row < bm.rows; ++row) {
                 const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
                 uint8_t* dst = pix->Row(static_cast<int>(row));
@@ -145,7 +149,9 @@ ImageFont* GetImageFont() {
     return c ? c->state.font : g_detached_font;
 }
 
-int FontHeight(const ImageFont* font) { return font ? font->height : 0; }
+int FontHeight(const ImageFont* font) {
+    return font ? font->height : 0;
+}
 
 int TextWidth(const std::string& text) {
     ImageFont* font = CurrentFont();
@@ -155,7 +161,9 @@ int TextWidth(const std::string& text) {
     return w;
 }
 
-int TextHeight(const std::string& /*text*/) { return FontHeight(CurrentFont()); }
+int TextHeight(const std::string& /*text*/) {
+    return FontHeight(CurrentFont());
+}
 
 void DrawText(const std::string& text, float x, float y) {
     ImageFont* font = CurrentFont();
@@ -163,7 +171,9 @@ void DrawText(const std::string& text, float x, float y) {
     int pen = 0;
     for (unsigned char ch : text) {
         const Glyph& g = GlyphOf(*font, ch);
-        if (g.image) gl::DrawFrameAt(g.image, 0, x, y, static_cast<float>(pen + g.x), static_cast<float>(g.y));
+        if (g.image)
+            gl::DrawFrameAt(g.image, 0, x, y, static_cast<float>(pen + g.x),
+                            static_cast<float>(g.y));
         pen += g.advance;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -18,7 +19,9 @@ std::chrono::steady_clock::time_point g_last_flip;
 bool g_flipped_once = false;
 FlipHook g_flip_hook = nullptr;
 
-int HertzOf(int hz) { return hz > 0 ? hz : 60; }
+int HertzOf(int hz) {
+    return hz > 0 ? hz : 60;
+}
 
 // Waits so that flips come no faster than the display's refresh rate; vertical sync does
 // the waiting where the driver offers it, a sleep where it does not.
@@ -56,12 +59,15 @@ std::vector<GraphicsMode> GraphicsModes() {
     for (int i = 0; i < n; ++i) {
         SDL_DisplayMode m{};
         if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
-        modes.push_back({m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), HertzOf(m.refresh_rate)});
+        modes.push_back(
+            {m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), HertzOf(m.refresh_rate)});
     }
     return modes;
 }
 
-int CountGraphicsModes() { return static_cast<int>(GraphicsModes().size()); }
+int CountGraphicsModes() {
+    return static_cast<int>(GraphicsModes().size());
+}
 
 namespace {
 SDL_DisplayMode Desktop() {
@@ -71,19 +77,29 @@ SDL_DisplayMode Desktop() {
 }
 }  // namespace
 
-int DesktopWidth() { return Desktop().w; }
-int DesktopHeight() { return Desktop().h; }
-int DesktopDepth() { return static_cast<int>(SDL_BITSPERPIXEL(Desktop().format)); }
-int DesktopHertz() { return HertzOf(Desktop().refresh_rate); }
+int DesktopWidth() {
+    return Desktop().w;
+}
+int DesktopHeight() {
+    return Desktop().h;
+}
+int DesktopDepth() {
+    return static_cast<int>(SDL_BITSPERPIXEL(Desktop().format));
+}
+int DesktopHertz() {
+    return HertzOf(Desktop().refresh_rate);
+}
 
-void SetGraphicsDriver(int defaultFlags) { g_default_flags = defaultFlags; }
+void SetGraphicsDriver(int defaultFlags) {
+    g_default_flags = defaultFlags;
+}
 
 GraphicsContext* Graphics(int width, int height, int /*depth*/, int hertz, int /*flags*/) {
     EndGraphics();
     if (width <= 0 || height <= 0 || !gl::EnsureContext()) return nullptr;
-    SDL_Window* window = SDL_CreateWindow("Zerkavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window =
+        SDL_CreateWindow("Zerkavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window) return nullptr;
     auto* ctx = new GraphicsContext;
     ctx->width = width;
@@ -111,6 +127,7 @@ GraphicsContext* Graphics(int width, int height, int /*depth*/, int hertz, int /
 }
 
 void EndGraphics() {
+    if (g_flip_hook) g_flip_hook();  // channel commands take effect here too
     if (!g_display) return;
     gl::Flush();
     gl::DestroyTarget(*g_display);
@@ -140,10 +157,48 @@ void SetGraphics(GraphicsContext* context) {
     if (context && context->window) gl::MakeCurrentOn(context->window);
 }
 
-GraphicsContext* CurrentGraphics() { return g_current; }
-GraphicsContext* GameDisplay() { return g_display; }
-int GraphicsWidth() { return g_current ? g_current->width : 0; }
-int GraphicsHeight() { return g_current ? g_current->height : 0; }
+GraphicsContext* CurrentGraphics() {
+    return g_current;
+}
+GraphicsContext* GameDisplay() {
+    return g_display;
+}
+int GraphicsWidth() {
+    return g_current ? g_current->width : 0;
+}
+int GraphicsHeight() {
+    return g_current ? g_current->height : 0;
+}
+
+namespace {
+// Where the display's buffer shows in its window: scaled to fit, centred.
+bool ShownRect(double& x, double& y, double& scale) {
+    if (!g_display || !g_display->window) return false;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(g_display->window, &ww, &wh);
+    scale = std::min(double(ww) / g_display->width, double(wh) / g_display->height);
+    if (scale <= 0) return false;
+    x = (ww - g_display->width * scale) / 2;
+    y = (wh - g_display->height * scale) / 2;
+    return true;
+}
+}  // namespace
+
+bool WindowToBuffer(int windowX, int windowY, float& bufferX, float& bufferY) {
+    double x = 0, y = 0, s = 1;
+    if (!ShownRect(x, y, s)) return false;
+    bufferX = static_cast<float>((windowX - x) / s);
+    bufferY = static_cast<float>((windowY - y) / s);
+    return true;
+}
+
+bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY) {
+    double x = 0, y = 0, s = 1;
+    if (!ShownRect(x, y, s)) return false;
+    windowX = static_cast<int>(x + bufferX * s);
+    windowY = static_cast<int>(y + bufferY * s);
+    return true;
+}
 
 Pixmap* ReadBackBuffer() {
     if (!g_current) return nullptr;
@@ -152,6 +207,12 @@ Pixmap* ReadBackBuffer() {
     return p;
 }
 
-void SetFlipHook(FlipHook hook) { g_flip_hook = hook; }
-void SetFramePacing(bool on) { g_pacing = on; }
-int64_t DrawCallCount() { return gl::DrawCalls(); }
+void SetFlipHook(FlipHook hook) {
+    g_flip_hook = hook;
+}
+void SetFramePacing(bool on) {
+    g_pacing = on;
+}
+int64_t DrawCallCount() {
+    return gl::DrawCalls();
+}

@@ -13,7 +13,9 @@ bool g_auto_mid_handle = false;
 int g_auto_flags = MASKEDIMAGE | FILTEREDIMAGE;
 int g_mask_r = 0, g_mask_g = 0, g_mask_b = 0;
 
-int ResolveFlags(int flags) { return flags == -1 ? g_auto_flags : flags; }
+int ResolveFlags(int flags) {
+    return flags == -1 ? g_auto_flags : flags;
+}
 
 Image* NewImage(int width, int height, int frames, int flags) {
     if (width <= 0 || height <= 0 || frames <= 0) return nullptr;
@@ -57,13 +59,17 @@ Pixmap* CutCell(const Pixmap& src, int x, int y, int w, int h) {
 
 }  // namespace
 
-void AutoMidHandle(bool on) { g_auto_mid_handle = on; }
+void AutoMidHandle(bool on) {
+    g_auto_mid_handle = on;
+}
 
 void AutoImageFlags(int flags) {
     if (flags != -1) g_auto_flags = flags;
 }
 
-int GetAutoImageFlags() { return g_auto_flags; }
+int GetAutoImageFlags() {
+    return g_auto_flags;
+}
 
 void SetMaskColor(int r, int g, int b) {
     g_mask_r = r & 255;
@@ -86,17 +92,22 @@ Image* CreateImage(int width, int height, int frames, int flags) {
 
 Image* LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                      int flags) {
-    if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
     std::unique_ptr<Pixmap, void (*)(Pixmap*)> picture(LoadPixmap(url), FreePixmap);
     if (!picture) return nullptr;
-    const int perRow = picture->width / cellW;
-    const int rows = picture->height / cellH;
+    return AnimImageFromPixmap(*picture, cellW, cellH, first, count, flags);
+}
+
+Image* AnimImageFromPixmap(const Pixmap& picture, int cellW, int cellH, int first, int count,
+                           int flags) {
+    if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+    const int perRow = picture.width / cellW;
+    const int rows = picture.height / cellH;
     if (static_cast<int64_t>(first) + count > static_cast<int64_t>(perRow) * rows) return nullptr;
     Image* image = NewImage(cellW, cellH, count, ResolveFlags(flags));
     for (int k = 0; k < count; ++k) {
         const int i = first + k;
         std::unique_ptr<Pixmap, void (*)(Pixmap*)> cell(
-            CutCell(*picture, (i % perRow) * cellW, (i / perRow) * cellH, cellW, cellH), FreePixmap);
+            CutCell(picture, (i % perRow) * cellW, (i / perRow) * cellH, cellW, cellH), FreePixmap);
         SetFramePixels(image, k, *cell);
     }
     return image;
@@ -130,12 +141,24 @@ void MidHandleImage(Image* image) {
     if (image) SetImageHandle(image, image->width * 0.5f, image->height * 0.5f);
 }
 
-float ImageHandleX(const Image* image) { return image ? image->hx : 0; }
-float ImageHandleY(const Image* image) { return image ? image->hy : 0; }
-int ImageWidth(const Image* image) { return image ? image->width : 0; }
-int ImageHeight(const Image* image) { return image ? image->height : 0; }
-int ImageFrames(const Image* image) { return image ? static_cast<int>(image->frames.size()) : 0; }
-int ImageFlags(const Image* image) { return image ? image->flags : 0; }
+float ImageHandleX(const Image* image) {
+    return image ? image->hx : 0;
+}
+float ImageHandleY(const Image* image) {
+    return image ? image->hy : 0;
+}
+int ImageWidth(const Image* image) {
+    return image ? image->width : 0;
+}
+int ImageHeight(const Image* image) {
+    return image ? image->height : 0;
+}
+int ImageFrames(const Image* image) {
+    return image ? static_cast<int>(image->frames.size()) : 0;
+}
+int ImageFlags(const Image* image) {
+    return image ? image->flags : 0;
+}
 
 int ImageMaskColor(const Image* image) {
     return image ? (image->maskR << 16) | (image->maskG << 8) | image->maskB : 0;
@@ -166,7 +189,8 @@ void GrabImage(Image* image, int x, int y, int frame) {
         const int bx = x + px, by = y + py;
         return bx >= 0 && by >= 0 && bx < ctx->width && by < ctx->height;
     };
-    std::unique_ptr<Pixmap, void (*)(Pixmap*)> rgb(CreatePixmap(w, h, PixFormat::RGB24), FreePixmap);
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> rgb(CreatePixmap(w, h, PixFormat::RGB24),
+                                                   FreePixmap);
     for (int py = 0; py < h; ++py) {
         uint8_t* row = rgb->Row(py);
         for (int px = 0; px < w; ++px) {
@@ -178,7 +202,7 @@ void GrabImage(Image* image, int x, int y, int frame) {
         }
     }
     Pixmap* result = (image->flags & MASKEDIMAGE) ? MaskPixmap(*rgb, g_mask_r, g_mask_g, g_mask_b)
-                                                   : ConvertToRGBA(*rgb);
+                                                  : ConvertToRGBA(*rgb);
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
             if (!inside(px, py)) {

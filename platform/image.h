@@ -31,8 +31,11 @@ Image* LoadImage(const std::string& url, int flags = -1);
 // then row by row; nullptr when the picture holds fewer cells.
 Image* LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                      int flags = -1);
-// An image made from pixel maps (one per frame, all of one size), masked as a load would be.
+// An image made from a pixel map, masked as a load would be.
 Image* ImageFromPixmap(const Pixmap& pixmap, int flags = -1);
+// An image of cells cut from a pixel map, as LoadAnimImage cuts a picture.
+Image* AnimImageFromPixmap(const Pixmap& pixmap, int cellW, int cellH, int first, int count,
+                           int flags = -1);
 void FreeImage(Image* image);
 
 void SetImageHandle(Image* image, float x, float y);

@@ -18,7 +18,9 @@ void SeedRnd(int32_t seed) {
     g_state = (s == 0 || s == kModulus) ? 4660 : s;
 }
 
-int32_t RndSeed() { return g_state; }
+int32_t RndSeed() {
+    return g_state;
+}
 
 double RndDouble() {
     const uint32_t s1 = static_cast<uint32_t>(Step());

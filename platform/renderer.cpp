@@ -202,11 +202,14 @@ void InitPipeline() {
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(Vertex, unit)));
     glEnable(GL_SCISSOR_TEST);
@@ -280,7 +283,9 @@ bool EnsureContext() {
     return true;
 }
 
-SDL_Window* HiddenWindow() { return g_hidden; }
+SDL_Window* HiddenWindow() {
+    return g_hidden;
+}
 
 void MakeCurrentOn(SDL_Window* window) {
     if (!g_context) return;
@@ -448,7 +453,8 @@ void Flush() {
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniform2f(g_u_size, static_cast<float>(g_target->width), static_cast<float>(g_target->height));
+    glUniform2f(g_u_size, static_cast<float>(g_target->width),
+                static_cast<float>(g_target->height));
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g_verts.size() * sizeof(Vertex)),
                  g_verts.data(), GL_STREAM_DRAW);
@@ -458,7 +464,9 @@ void Flush() {
     g_unit_count = 0;
 }
 
-int64_t DrawCalls() { return g_draw_calls; }
+int64_t DrawCalls() {
+    return g_draw_calls;
+}
 
 void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out) {
     if (!ctx.fbo) return;

@@ -27,7 +27,7 @@ bool PollQuitRequest() {
 }
 
 void EndProcess(int status) {
-    EndGraphics();
+    EndGraphics();  // also commits the last channel commands
     SDL_Quit();
     std::exit(status);
 }

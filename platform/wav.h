@@ -7,9 +7,9 @@
 class Stream;
 
 struct WaveData {
-    int channels = 0;  // 1 or 2
-    int bits = 0;      // 8 (unsigned) or 16 (signed little-endian)
-    int rate = 0;      // samples per second
+    int channels = 0;            // 1 or 2
+    int bits = 0;                // 8 (unsigned) or 16 (signed little-endian)
+    int rate = 0;                // samples per second
     std::vector<uint8_t> bytes;  // the data chunk as stored
 
     // Sample frames (one sample per channel each).

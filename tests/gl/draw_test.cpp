@@ -112,8 +112,8 @@ TEST_F(DisplayTest, LinesDrawBothEndsAndKeepTheirPixelWidth) {
         {10, 10, 20, 10, 1, 1, true, {10, 10, 20, 10}},
         {10, 10, 20, 10, 1, 1, false, {10, 10, 19, 10}},
         {30, 40, 30, 60, 1, 1, true, {30, 40, 30, 60}},
-        {0, 100, 36, 100, 10, 1, true, {0, 95, 36, 104}},     // ten rows about the line
-        {50, 50, 60, 50, 3, 2, true, {50, 49, 70, 51}},       // scale stretches, width stays
+        {0, 100, 36, 100, 10, 1, true, {0, 95, 36, 104}},    // ten rows about the line
+        {50, 50, 60, 50, 3, 2, true, {50, 49, 70, 51}},      // scale stretches, width stays
         {50, 50, 50, 50, 0.25f, 1, true, {50, 50, 50, 50}},  // under one pixel draws one
     };
     for (const Case& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(DisplayTest, ShapesFillTheirBoxes) {
     DrawOval(-7.5f, -7.5f, 15, 15);
     Read();
     EXPECT_EQ(LitBox(), (Box{43, 43, 56, 56}));  // pixel centres within 7.5 of the centre
-    EXPECT_FALSE(Lit(43, 43));  // a disc, not a square
+    EXPECT_FALSE(Lit(43, 43));                   // a disc, not a square
     EXPECT_TRUE(Lit(50, 50));
     Cls();
     const float needle[] = {-58, 1, 0, 6, 0, -6, -58, -1};
@@ -240,7 +240,8 @@ TEST_F(DisplayTest, ImagesAlternatingWithinAFrameShareADrawCall) {
     Flip(0);
     const int64_t before = DrawCallCount();
     for (int i = 0; i < 300; ++i) {
-        DrawImage(i % 3 == 0 ? a : (i % 3 == 1 ? b : c), static_cast<float>(i % 60) * 5, static_cast<float>(i / 60) * 5);
+        DrawImage(i % 3 == 0 ? a : (i % 3 == 1 ? b : c), static_cast<float>(i % 60) * 5,
+                  static_cast<float>(i / 60) * 5);
         DrawRect(0, 200, 2, 2);
     }
     Flip(0);

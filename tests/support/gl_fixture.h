@@ -66,7 +66,8 @@ protected:
 
     // A solid image of one colour (alpha 255), handle at the top-left unless set.
     static Image* SolidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, int flags = 0) {
-        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32),
+                                                     FreePixmap);
         for (int i = 0; i < w * h; ++i) {
             p->pixels[i * 4 + 0] = r;
             p->pixels[i * 4 + 1] = g;

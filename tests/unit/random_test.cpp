@@ -1,9 +1,10 @@
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/clock.h"
-#include "platform/random.h"
 
 TEST(Random, SeedsThatWouldStickGiveTheDefaultState) {
     for (int32_t seed : {0, -1, 2147483647, static_cast<int32_t>(-2147483647 - 1)}) {
@@ -74,5 +75,6 @@ TEST(Clock, TestClockFreezesAndDelayMovesIt) {
     ReleaseTestClock();
     const int32_t a = MilliSecs();
     Delay(5);
-    EXPECT_GE(static_cast<int32_t>(static_cast<uint32_t>(MilliSecs()) - static_cast<uint32_t>(a)), 5);
+    EXPECT_GE(static_cast<int32_t>(static_cast<uint32_t>(MilliSecs()) - static_cast<uint32_t>(a)),
+              5);
 }

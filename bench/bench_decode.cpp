@@ -3,6 +3,7 @@
 // memory at set-up with landscape-like content (gradients plus noise), and the masking of a
 // 1044 x 252 RGB strip.
 #include <benchmark/benchmark.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <setjmp.h>
 
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "platform/pixmap.h"
 #include "platform/stream.h"
@@ -30,7 +29,9 @@ struct Noise {
     }
 };
 
-uint8_t Clamp(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+uint8_t Clamp(int v) {
+    return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
 
 // Transparent sky over green hills with a ridge line, grass below: mostly smooth, some noise.
 std::vector<uint8_t> Landscape(int w, int h, int channels) {
@@ -38,7 +39,7 @@ std::vector<uint8_t> Landscape(int w, int h, int channels) {
     Noise noise;
     for (int x = 0; x < w; ++x) {
         const int ridge = h / 3 + static_cast<int>((h / 5) * (1 + ((x * 7) % 400 - 200) / 400.0 +
-                                                        ((x * 3) % 170) / 340.0));
+                                                              ((x * 3) % 170) / 340.0));
         for (int y = 0; y < h; ++y) {
             uint8_t* p = px.data() + (static_cast<size_t>(y) * w + x) * channels;
             if (y < ridge) {  // sky

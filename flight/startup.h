@@ -11,5 +11,3 @@ bool StartUpPreamble();
 
 // The steps of the preamble, in their order.
 void RegisterEmbeddedFiles();
-void CreateBlankImages();
-void LoadStartupPictures();

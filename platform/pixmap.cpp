@@ -8,6 +8,7 @@
 // No C++ object with a destructor lives in a frame that a longjmp skips.
 #include "platform/pixmap.h"
 
+#include <jpeglib.h>
 #include <png.h>
 #include <setjmp.h>
 
@@ -18,8 +19,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-
-#include <jpeglib.h>
 
 #include "platform/stream.h"
 
@@ -102,7 +101,9 @@ Pixmap* CreatePixmap(int width, int height, PixFormat format) {
     }
 }
 
-void FreePixmap(Pixmap* pixmap) { delete pixmap; }
+void FreePixmap(Pixmap* pixmap) {
+    delete pixmap;
+}
 
 Pixmap* DecodePNG(Stream& stream) {
     // The signature is checked by hand so that a non-PNG never reaches libpng.
@@ -134,8 +135,7 @@ Pixmap* DecodePNG(Stream& stream) {
 
     png_uint_32 width = 0, height = 0;
     int bit_depth = 0, color_type = 0, interlace = 0;
-    png_get_IHDR(png, info, &width, &height, &bit_depth, &color_type, &interlace, nullptr,
-                 nullptr);
+    png_get_IHDR(png, info, &width, &height, &bit_depth, &color_type, &interlace, nullptr, nullptr);
     if (static_cast<uint64_t>(width) * height > static_cast<uint64_t>(kMaxPicturePixels)) {
         return nullptr;
     }
@@ -159,10 +159,17 @@ Pixmap* DecodePNG(Stream& stream) {
 
     PixFormat format;
     switch (png_get_channels(png, info)) {
-        case 1: format = PixFormat::Grey8; break;
-        case 3: format = PixFormat::RGB24; break;
-        case 4: format = PixFormat::RGBA32; break;
-        default: return nullptr;
+        case 1:
+            format = PixFormat::Grey8;
+            break;
+        case 3:
+            format = PixFormat::RGB24;
+            break;
+        case 4:
+            format = PixFormat::RGBA32;
+            break;
+        default:
+            return nullptr;
     }
     if (png_get_bit_depth(png, info) != 8) return nullptr;
 
@@ -351,8 +358,12 @@ Pixmap* MaskPixmap(const Pixmap& source, int r, int g, int b) {
         case PixFormat::RGBA32:  // its own alpha decides: copied unchanged
             std::copy_n(source.pixels.begin(), out->pixels.size(), out->pixels.begin());
             break;
-        case PixFormat::RGB24: MaskInto<3>(source, r, g, b, *out); break;
-        case PixFormat::Grey8: MaskInto<1>(source, r, g, b, *out); break;
+        case PixFormat::RGB24:
+            MaskInto<3>(source, r, g, b, *out);
+            break;
+        case PixFormat::Grey8:
+            MaskInto<1>(source, r, g, b, *out);
+            break;
     }
     return out;
 }

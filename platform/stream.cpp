@@ -52,7 +52,9 @@ Stream* OpenStream(const std::string& url, bool readable, bool writable) {
     return nullptr;
 }
 
-void CloseStream(Stream* stream) { delete stream; }
+void CloseStream(Stream* stream) {
+    delete stream;
+}
 
 std::string ReadAllBytes(Stream& stream) {
     std::string bytes;

@@ -13,11 +13,17 @@ namespace {
 uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t Le16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
-bool ReadExactly(Stream& s, void* buf, int n) { return s.Read(buf, n) == n; }
+bool ReadExactly(Stream& s, void* buf, int n) {
+    return s.Read(buf, n) == n;
+}
 
-int64_t BytesLeft(const Stream& s) { return int64_t(s.Size()) - s.Pos(); }
+int64_t BytesLeft(const Stream& s) {
+    return int64_t(s.Size()) - s.Pos();
+}
 
 // Moves n bytes on without reading them; false (and no move) when the stream holds fewer.
 bool Skip(Stream& s, int64_t n) {

@@ -1,6 +1,7 @@
 // The PNG and JPEG decoders, LoadPixmap, masking and conversion. Every picture is written by
 // the test itself with libpng or libjpeg (or by hand, for the broken ones).
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <setjmp.h>
 #include <zlib.h>
@@ -11,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "platform/pixmap.h"
 #include "platform/store.h"
@@ -44,11 +43,16 @@ struct PngSpec {
 
 int Channels(int color_type) {
     switch (color_type) {
-        case PNG_COLOR_TYPE_GRAY: return 1;
-        case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-        case PNG_COLOR_TYPE_RGB: return 3;
-        case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-        default: return 1;  // palette
+        case PNG_COLOR_TYPE_GRAY:
+            return 1;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return 2;
+        case PNG_COLOR_TYPE_RGB:
+            return 3;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            return 4;
+        default:
+            return 1;  // palette
     }
 }
 
@@ -142,7 +146,7 @@ std::string WriteJpeg(const JpegSpec& s) {
     cinfo.image_width = s.width;
     cinfo.image_height = s.height;
     cinfo.input_components = s.components;
-    cinfo.in_color_space = s.components == 3 ? JCS_RGB
+    cinfo.in_color_space = s.components == 3   ? JCS_RGB
                            : s.components == 1 ? JCS_GRAYSCALE
                                                : JCS_CMYK;
     jpeg_set_defaults(&cinfo);
@@ -177,8 +181,9 @@ JpegSpec SmoothJpeg(int w, int h, int components) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < components; ++c)
-                s.pixels.push_back(static_cast<uint8_t>(
-                    c == 0 ? 40 + 160 * x / w : c == 1 ? 200 - 150 * y / h : 90 + (x + y) % 7));
+                s.pixels.push_back(static_cast<uint8_t>(c == 0   ? 40 + 160 * x / w
+                                                        : c == 1 ? 200 - 150 * y / h
+                                                                 : 90 + (x + y) % 7));
     return s;
 }
 
@@ -206,7 +211,9 @@ std::vector<uint8_t> Px(const Pixmap& p, int x, int y) {
 }
 
 // Offset of a chunk's type field in a PNG file, or npos.
-size_t FindChunk(const std::string& png, const char* type) { return png.find(type, 8); }
+size_t FindChunk(const std::string& png, const char* type) {
+    return png.find(type, 8);
+}
 
 // ---------------------------------------------------------------------------------------------
 // PNG
@@ -226,8 +233,8 @@ TEST(DecodePng, RgbAndRgbaAsStored) {
 
 TEST(DecodePng, RgbTransparencyChunkKeysExactlyWhite) {
     const std::vector<std::vector<uint8_t>> colours = {
-        {255, 255, 255}, {254, 255, 255}, {0, 0, 0},       {255, 255, 254},
-        {255, 254, 255}, {255, 255, 255}, {128, 64, 32},   {255, 255, 255}};
+        {255, 255, 255}, {254, 255, 255}, {0, 0, 0},     {255, 255, 254},
+        {255, 254, 255}, {255, 255, 255}, {128, 64, 32}, {255, 255, 255}};
     PngSpec s;
     s.width = 4;
     s.height = 2;
@@ -256,8 +263,8 @@ TEST(DecodePng, PaletteExpandsToRgb) {
     struct Case {
         int bit_depth, entries, width, height;
     };
-    for (const Case c : {Case{8, 256, 16, 16}, Case{4, 16, 51, 9}, Case{2, 4, 7, 3},
-                         Case{1, 2, 9, 2}}) {
+    for (const Case c :
+         {Case{8, 256, 16, 16}, Case{4, 16, 51, 9}, Case{2, 4, 7, 3}, Case{1, 2, 9, 2}}) {
         SCOPED_TRACE(c.bit_depth);
         PngSpec s;
         s.width = c.width;
@@ -381,7 +388,8 @@ TEST(DecodePng, GreyWithAlphaGivesRgba) {
     PixmapPtr p = DecodePngBytes(WritePng(s));
     ASSERT_TRUE(p);
     ASSERT_EQ(p->format, PixFormat::RGBA32);
-    EXPECT_EQ(p->pixels, (std::vector<uint8_t>{10, 10, 10, 0, 200, 200, 200, 128, 255, 255, 255, 255}));
+    EXPECT_EQ(p->pixels,
+              (std::vector<uint8_t>{10, 10, 10, 0, 200, 200, 200, 128, 255, 255, 255, 255}));
 
     // Grey with a transparency chunk likewise.
     PngSpec t;
@@ -628,7 +636,7 @@ TEST(MaskPixmap, OnlyTheExactColourIsMasked) {
     EXPECT_EQ(Px(*m, 0, 0)[3], 0);
     for (int x = 1; x < 4; ++x) {
         EXPECT_EQ(Px(*m, x, 0), (std::vector<uint8_t>{src->pixels[x * 3], src->pixels[x * 3 + 1],
-                                                     src->pixels[x * 3 + 2], 255}));
+                                                      src->pixels[x * 3 + 2], 255}));
     }
     // The masked pixel takes its neighbour's colour: (254, 255, 255).
     EXPECT_EQ(Px(*m, 0, 0), (std::vector<uint8_t>{254, 255, 255, 0}));
@@ -646,12 +654,21 @@ TEST(MaskPixmap, MaskedColourIsTheIntegerMeanOfUnmaskedNeighbours) {
     const std::vector<Case> cases = {
         {"two neighbours", 3, 1, {10, 20, 30, W, W, W, 11, 21, 31}, 1, 0, {10, 20, 30, 0}},
         {"isolated", 3, 3, std::vector<uint8_t>(27, W), 1, 1, {0, 0, 0, 0}},
-        {"isolated corner", 3, 3, Concat(std::vector<uint8_t>(24, W), {9, 9, 9}), 0, 0,
+        {"isolated corner",
+         3,
+         3,
+         Concat(std::vector<uint8_t>(24, W), {9, 9, 9}),
+         0,
+         0,
          {0, 0, 0, 0}},  // (9, 9, 9) lies two pixels away
         {"three neighbours", 2, 2, {W, W, W, 1, 1, 1, 1, 2, 3, 2, 4, 8}, 0, 0, {1, 2, 4, 0}},
-        {"eight neighbours", 3, 3,
+        {"eight neighbours",
+         3,
+         3,
          {1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0, 0, W, W, W, 5, 0, 0, 6, 0, 0, 7, 0, 0, 9, 0, 0},
-         1, 1, {4, 0, 0, 0}},  // 37 / 8 = 4
+         1,
+         1,
+         {4, 0, 0, 0}},  // 37 / 8 = 4
         // Neighbours come from the unmasked picture: a masked neighbour is skipped, not its
         // computed colour used.
         {"masked neighbour skipped", 3, 1, {W, W, W, W, W, W, 100, 100, 100}, 0, 0, {0, 0, 0, 0}},
@@ -698,7 +715,7 @@ TEST(MaskPixmap, BlackMaskOnALoadedPicture) {
     EXPECT_EQ(Px(*m, 1, 0), (std::vector<uint8_t>{200, 100, 50, 255}));
     EXPECT_EQ(Px(*m, 2, 1), (std::vector<uint8_t>{0, 0, 1, 255}));
     EXPECT_EQ(Px(*m, 1, 1), (std::vector<uint8_t>{100, 50, 25, 0}));  // (200+0)/2, (100+0)/2,
-                                                                        // (50+1)/2
+                                                                      // (50+1)/2
 }
 
 TEST(Pixmaps, CreateAndConvert) {

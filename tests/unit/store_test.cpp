@@ -1,4 +1,6 @@
 // The embedded-file store and the streams over it.
+#include "platform/store.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/store.h"
 #include "platform/stream.h"
 
 namespace {
@@ -18,7 +19,8 @@ using StreamPtr = std::unique_ptr<Stream, StreamCloser>;
 
 std::vector<unsigned char> Bytes(int n, int seed) {
     std::vector<unsigned char> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<unsigned char>(i * 7 + seed);
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = static_cast<unsigned char>(i * 7 + seed);
     return v;
 }
 
@@ -34,9 +36,9 @@ TEST_F(StoreTest, NamesAreExactAndCaseSensitive) {
 
     EXPECT_EQ(EmbeddedFileData("Grafix/WING.png"), wing.data());  // no copy
     EXPECT_EQ(EmbeddedFileLength("Grafix/WING.png"), 64);
-    for (const char* other : {"Grafix/wing.png", "grafix/WING.png", "Grafix/WING.PNG",
-                              "Grafix/WING.png ", " Grafix/WING.png", "Grafix\\WING.png",
-                              "Grafix/WING", ""}) {
+    for (const char* other :
+         {"Grafix/wing.png", "grafix/WING.png", "Grafix/WING.PNG", "Grafix/WING.png ",
+          " Grafix/WING.png", "Grafix\\WING.png", "Grafix/WING", ""}) {
         SCOPED_TRACE(other);
         EXPECT_EQ(EmbeddedFileData(other), nullptr);
         EXPECT_EQ(EmbeddedFileLength(other), 0);

@@ -1,4 +1,6 @@
 // The WAV decoder, over byte arrays made by hand.
+#include "platform/wav.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,11 +9,12 @@
 #include <vector>
 
 #include "platform/stream.h"
-#include "platform/wav.h"
 
 namespace {
 
-std::string Le16(int v) { return {char(v & 255), char((v >> 8) & 255)}; }
+std::string Le16(int v) {
+    return {char(v & 255), char((v >> 8) & 255)};
+}
 std::string Le32(uint32_t v) {
     return {char(v & 255), char((v >> 8) & 255), char((v >> 16) & 255), char((v >> 24) & 255)};
 }
@@ -25,8 +28,8 @@ std::string Chunk(const std::string& id, const std::string& body, bool pad = tru
 
 std::string FmtBody(int tag, int channels, int rate, int bits, const std::string& extra = "") {
     const int align = channels * bits / 8;
-    return Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * align) + Le16(align) +
-           Le16(bits) + extra;
+    return Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * align) + Le16(align) + Le16(bits) +
+           extra;
 }
 
 std::string Fmt(int tag, int channels, int rate, int bits, const std::string& extra = "") {
@@ -70,7 +73,9 @@ void ExpectUntouched(const Result& r) {
     EXPECT_EQ(r.wave.bytes, (std::vector<uint8_t>{1, 2, 3}));
 }
 
-std::vector<uint8_t> Vec(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Vec(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 TEST(DecodeWav, EightBitMono) {
     const std::string data = Ramp(1294);
@@ -152,13 +157,13 @@ TEST(DecodeWav, TruncatedChunksGiveFalse) {
     const std::string fmt = Fmt(1, 1, 11025, 8);
     const std::string whole = Riff(fmt + Chunk("data", Ramp(1000)));
     const std::vector<std::string> broken = {
-        whole.substr(0, whole.size() - 500),                  // data claims more than is left
-        whole.substr(0, whole.size() - 1),                    // one byte short
-        Riff(fmt + "data" + Le32(0x7FFFFFFF) + Ramp(10)),     // absurd size
+        whole.substr(0, whole.size() - 500),               // data claims more than is left
+        whole.substr(0, whole.size() - 1),                 // one byte short
+        Riff(fmt + "data" + Le32(0x7FFFFFFF) + Ramp(10)),  // absurd size
         Riff(fmt + "data" + Le32(0xFFFFFFFF) + Ramp(10)),
-        Riff(fmt),                                            // no data chunk
-        Riff(fmt + "da"),                                     // torn chunk header
-        Riff(fmt + Chunk("junk", Ramp(30)).substr(0, 20)),    // skipped chunk cut short
+        Riff(fmt),                                          // no data chunk
+        Riff(fmt + "da"),                                   // torn chunk header
+        Riff(fmt + Chunk("junk", Ramp(30)).substr(0, 20)),  // skipped chunk cut short
         Riff(fmt + "junk" + Le32(0xFFFFFFF0) + Chunk("data", Ramp(4))),
         Riff("fmt " + Le32(16) + FmtBody(1, 1, 11025, 8).substr(0, 10)),  // torn format chunk
         Riff("fmt " + Le32(40) + FmtBody(1, 1, 11025, 8) + Chunk("data", Ramp(2))),
@@ -177,19 +182,19 @@ TEST(DecodeWav, UnsupportedFormatsGiveFalse) {
     struct Case {
         int tag, channels, rate, bits;
     };
-    for (const Case c : {Case{3, 1, 11025, 32}, Case{0xFFFE, 1, 11025, 16}, Case{2, 1, 11025, 4},
-                         Case{1, 1, 11025, 24}, Case{1, 1, 11025, 32}, Case{1, 1, 11025, 12},
-                         Case{1, 1, 11025, 0}, Case{1, 3, 11025, 16}, Case{1, 0, 11025, 8},
-                         Case{1, 6, 11025, 16}, Case{1, 1, 0, 8}}) {
-        SCOPED_TRACE(testing::Message() << c.tag << " " << c.channels << " " << c.rate << " "
-                                        << c.bits);
+    for (const Case c :
+         {Case{3, 1, 11025, 32}, Case{0xFFFE, 1, 11025, 16}, Case{2, 1, 11025, 4},
+          Case{1, 1, 11025, 24}, Case{1, 1, 11025, 32}, Case{1, 1, 11025, 12}, Case{1, 1, 11025, 0},
+          Case{1, 3, 11025, 16}, Case{1, 0, 11025, 8}, Case{1, 6, 11025, 16}, Case{1, 1, 0, 8}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.tag << " " << c.channels << " " << c.rate << " " << c.bits);
         std::string fmt = "fmt " + Le32(16) + Le16(c.tag) + Le16(c.channels) + Le32(c.rate) +
                           Le32(c.rate * 2) + Le16(2) + Le16(c.bits);
         ExpectUntouched(Decode(Riff(fmt + Chunk("data", Ramp(8)))));
     }
     // A format chunk shorter than the standard 16 bytes.
-    ExpectUntouched(Decode(Riff(Chunk("fmt ", FmtBody(1, 1, 11025, 8).substr(0, 14)) +
-                                Chunk("data", Ramp(8)))));
+    ExpectUntouched(Decode(
+        Riff(Chunk("fmt ", FmtBody(1, 1, 11025, 8).substr(0, 14)) + Chunk("data", Ramp(8)))));
 }
 
 TEST(DecodeWav, FormatChunkMustComeFirstAndMarksMustMatch) {

@@ -4,6 +4,7 @@
 
 #include "flight/embedded_files.h"
 #include "flight/images.h"
+#include "flight/sounds.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
@@ -33,6 +34,7 @@ bool StartUpPreamble() {
     CreateBlankImages();
     LoadStartupPictures();
     LoadFlightPictures();
+    LoadSoundsAndChannels();
     return true;
 }
 

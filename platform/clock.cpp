@@ -21,6 +21,8 @@ int32_t MilliSecs() {
 }
 
 void Delay(int ms) {
+    // Commands given before the wait are heard from its start.
+    if (g_delay_hook) g_delay_hook();
     if (ms > 0) {
         if (g_frozen) {
             g_frozen_ms += static_cast<uint32_t>(ms);
@@ -28,7 +30,6 @@ void Delay(int ms) {
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         }
     }
-    if (g_delay_hook) g_delay_hook();
 }
 
 void SetTestClock(int32_t ms) {

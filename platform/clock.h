@@ -16,6 +16,6 @@ void AdvanceTestClock(int32_t ms);
 void ReleaseTestClock();
 bool TestClockActive();
 
-// Hooks run by Delay before it returns (the audio layer commits its channel commands there).
+// A hook run by Delay before it waits (the audio layer commits its channel commands there).
 using DelayHook = void (*)();
 void SetDelayHook(DelayHook hook);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/audio.h"
 #include "platform/gl_internal.h"
 #include "platform/graphics.h"
 
@@ -12,6 +13,7 @@ bool StartPlatform() {
     if (started) return true;
     if (!gl::EnsureVideo()) return false;
     SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    StartAudio();  // without a sound device the game runs silent
     started = true;
     return true;
 }
@@ -28,6 +30,7 @@ bool PollQuitRequest() {
 
 void EndProcess(int status) {
     EndGraphics();  // also commits the last channel commands
+    EndAudio();
     SDL_Quit();
     std::exit(status);
 }

@@ -149,3 +149,53 @@ TEST_F(StartUpLoads, MaskColourIsBlackAgainAfterTheFlightPictures) {
     EXPECT_EQ(ImagePixmap(TAIL_S, 0)->Row(32)[10 * 4 + 3], 0);
     EXPECT_EQ(ImagePixmap(PropAnim, 0)->Row(2)[2 * 4 + 3], 0);
 }
+
+#include "flight/sounds.h"
+#include "platform/audio.h"
+
+TEST(StartUpSounds, TenSoundsOnElevenChannelsTheLoopsCuedPaused) {
+    RegisterEmbeddedFiles();
+    ResetAudioForTest();
+    LoadSoundsAndChannels();
+    struct Row {
+        const char* name;
+        Sound* sound;
+        int channels, rate, frames;
+        bool loop;
+    } rows[] = {
+        {"RadialSnd", RadialSnd, 1, 44100, 88200, true},
+        {"MachGun", MachGun, 1, 11025, 1981, false},
+        {"Popping", Popping, 1, 11025, 647, false},
+        {"Explode", Explode, 1, 11025, 6334, false},
+        {"Gun50cal", Gun50cal, 1, 22050, 3272, false},
+        {"CrashSnd", CrashSnd, 1, 22050, 44101, false},
+        {"MotorG", MotorG, 1, 7354, 22052, true},
+        {"MotorF", MotorF, 1, 11025, 33078, true},
+        {"ExploShip", ExploShip, 2, 11025, 44100, false},
+        {"Teletype", Teletype, 1, 22050, 38587, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_NE(r.sound, nullptr);
+        EXPECT_EQ(r.sound->channels, r.channels);
+        EXPECT_EQ(r.sound->rate, r.rate);
+        EXPECT_EQ(r.sound->frames, r.frames);
+        EXPECT_EQ(r.sound->loop, r.loop);
+    }
+    Channel* channels[] = {ChanOne,   ChanTwo,   ChanThree, ChanFour, ChanFive,  ChanSix,
+                           ChanSeven, ChanEight, ChanNine,  ChanTen,  ChanEleven};
+    for (Channel* c : channels) ASSERT_NE(c, nullptr);
+    EXPECT_NE(ChanOne, ChanTwo);
+    // The cued loops are silent until resumed; a resumed engine is heard after the commit.
+    CommitAudio();
+    int16_t block[2 * 2048] = {};
+    RenderAudioForTest(block, 2048);
+    for (int16_t s : block) ASSERT_EQ(s, 0);
+    ResumeChannel(ChanOne);
+    CommitAudio();
+    RenderAudioForTest(block, 2048);
+    int loud = 0;
+    for (int16_t s : block) loud += s != 0;
+    EXPECT_GT(loud, 1000);
+    ResetAudioForTest();
+}

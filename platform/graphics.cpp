@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/events.h"
 #include "platform/gl_internal.h"
 #include "platform/pixmap.h"
 
@@ -147,7 +148,7 @@ void Flip(int sync) {
     } else {
         gl::Flush();
     }
-    SDL_PumpEvents();
+    PumpSystemEvents();  // keeps keyboard, mouse and window state current
     if (g_flip_hook) g_flip_hook();
 }
 

@@ -169,6 +169,14 @@ const Pixmap* ImagePixmap(const Image* image, int frame) {
     return image->frames[static_cast<size_t>(frame)].pixels;
 }
 
+Pixmap* LockImage(Image* image, int frame) {
+    return ImageFramePixmapMutable(image, frame);
+}
+
+void UnlockImage(Image* image, int frame) {
+    ImageFrameTouched(image, frame);
+}
+
 Pixmap* ImageFramePixmapMutable(Image* image, int frame) {
     return const_cast<Pixmap*>(ImagePixmap(image, frame));
 }

@@ -55,3 +55,6 @@ void GrabImage(Image* image, int x, int y, int frame = 0);
 
 // The frame's CPU pixel map (RGBA32), or nullptr.
 const Pixmap* ImagePixmap(const Image* image, int frame = 0);
+// The frame's pixel map to change in place; UnlockImage makes the change reach the screen.
+Pixmap* LockImage(Image* image, int frame = 0);
+void UnlockImage(Image* image, int frame = 0);

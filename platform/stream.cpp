@@ -48,7 +48,7 @@ Stream* OpenStream(const std::string& url, bool readable, bool writable) {
         // The name reaches the store unchanged: nothing is trimmed or folded.
         return OpenEmbeddedFile(url.c_str() + prefix.size(), readable, writable);
     }
-    // Plain files are not served yet.
+    // Plain files are opened with ReadFile and WriteFile (files.h).
     return nullptr;
 }
 

@@ -5,25 +5,28 @@
 #include <cstdlib>
 
 #include "platform/audio.h"
+#include "platform/events.h"
+#include "platform/events_internal.h"
 #include "platform/gl_internal.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
     if (!gl::EnsureVideo()) return false;
     SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    InitEvents();
+    JoyCount();    // opens the joysticks that are plugged in
     StartAudio();  // without a sound device the game runs silent
     started = true;
     return true;
 }
 
 bool PollQuitRequest() {
-    bool quit = false;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit = true;
+    bool quit = KeyHit(KEY_ESCAPE) > 0;
+    while (int id = PollEvent()) {
+        if (id == AppTerminate || id == WindowClose) quit = true;
     }
     return quit;
 }

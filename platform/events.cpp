@@ -1,0 +1,226 @@
+// The event pump and queue. SDL's events are drained on the main thread: the GUI layer's filter
+// sees each first, then quit requests and close boxes become game events and the rest feeds the
+// polled input. Timers are kept here too and post their ticks when the pump finds them due, so
+// no tick is ever made on another thread.
+#include "platform/events.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <vector>
+
+#include "platform/events_internal.h"
+#include "platform/gl_internal.h"
+#include "platform/graphics.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct QueuedEvent {
+    int id = 0;
+    void* source = nullptr;
+    int data = 0;
+};
+
+// A queue that nobody reads (the flight reads none) must not grow without end.
+constexpr size_t kMaxQueued = 4096;
+
+std::deque<QueuedEvent> g_queue;
+QueuedEvent g_current;
+GuiEventFilter g_filter = nullptr;
+bool g_pumping = false;
+
+}  // namespace
+
+struct Timer {
+    Clock::duration period{};
+    Clock::time_point due{};
+    bool pending = false;  // a tick of this timer waits in the queue
+    int ticks = 0;
+};
+
+namespace {
+
+std::vector<Timer*> g_timers;
+
+Timer* FindTimer(void* source) {
+    for (Timer* t : g_timers) {
+        if (t == source) return t;
+    }
+    return nullptr;
+}
+
+// Posts one tick for each timer that has fallen due and has none waiting; a timer that is
+// late by several periods still gets one tick, and keeps its cadence afterwards.
+void PostDueTicks() {
+    const Clock::time_point now = Clock::now();
+    for (Timer* t : g_timers) {
+        if (now < t->due) continue;
+        if (!t->pending) {
+            ++t->ticks;
+            t->pending = true;
+            g_queue.push_back({TimerTick, t, t->ticks});
+        }
+        const auto missed = (now - t->due) / t->period + 1;
+        t->due += t->period * missed;
+    }
+}
+
+// Milliseconds until the next timer falls due, or -1 with no timer.
+int MillisToNextTick() {
+    if (g_timers.empty()) return -1;
+    Clock::time_point next = g_timers.front()->due;
+    for (Timer* t : g_timers) next = std::min(next, t->due);
+    const auto wait = next - Clock::now();
+    if (wait <= Clock::duration::zero()) return 0;
+    // Rounded up, so that the wait does not end just before the tick.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+    return static_cast<int>(std::min<decltype(ms)>(ms, 1 << 30));
+}
+
+// The source of a window's events: the game display's context for its window, else the
+// SDL window.
+void* WindowSource(Uint32 windowID) {
+    SDL_Window* w = SDL_GetWindowFromID(windowID);
+    GraphicsContext* display = GameDisplay();
+    if (display && display->window == w) return display;
+    return w;
+}
+
+void HandleSdlEvent(const SDL_Event& e) {
+    if (g_filter && g_filter(e)) return;
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            PostEventCoalesced(AppTerminate, nullptr, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                PostEventCoalesced(WindowClose, WindowSource(e.window.windowID), 0);
+            break;
+        default:
+            HandleInputEvent(e);
+            break;
+    }
+}
+
+// Takes the first queued event as the current one; false when the queue is empty.
+bool TakeNext() {
+    if (g_queue.empty()) return false;
+    g_current = g_queue.front();
+    g_queue.pop_front();
+    if (g_current.id == TimerTick) {
+        if (Timer* t = FindTimer(g_current.source)) t->pending = false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void InitEvents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Closing the last window posts WindowClose only; quitting is for quit requests.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SetGuiEventFilter(GuiEventFilter filter) {
+    g_filter = filter;
+}
+
+void PostEventCoalesced(int id, void* source, int data) {
+    for (QueuedEvent& q : g_queue) {
+        if (q.id == id && q.source == source) {
+            q.data = data;
+            return;
+        }
+    }
+    PostEvent(id, source, data);
+}
+
+void PumpSystemEvents() {
+    InitEvents();
+    if (g_pumping) return;  // a filter that pumps again must not recurse
+    g_pumping = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleSdlEvent(e);
+    PostDueTicks();
+    g_pumping = false;
+}
+
+int WaitEvent() {
+    for (;;) {
+        PumpSystemEvents();
+        if (TakeNext()) return g_current.id;
+        const int timeout = MillisToNextTick();
+        SDL_Event e;
+        const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+        if (got) {
+            g_pumping = true;
+            HandleSdlEvent(e);
+            g_pumping = false;
+        } else if (timeout < 0) {
+            SDL_Delay(10);  // the wait failed: do not spin
+        }
+    }
+}
+
+int PollEvent() {
+    PumpSystemEvents();
+    if (TakeNext()) return g_current.id;
+    g_current = QueuedEvent{};
+    return 0;
+}
+
+int EventID() {
+    return g_current.id;
+}
+
+void* EventSource() {
+    return g_current.source;
+}
+
+int EventData() {
+    return g_current.data;
+}
+
+void PostEvent(int id, void* source, int data) {
+    if (g_queue.size() >= kMaxQueued) return;
+    g_queue.push_back({id, source, data});
+}
+
+Timer* CreateTimer(double hz) {
+    if (!(hz > 0)) return nullptr;
+    InitEvents();
+    auto* t = new Timer;
+    t->period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+    if (t->period <= Clock::duration::zero()) t->period = Clock::duration(1);
+    t->due = Clock::now() + t->period;
+    g_timers.push_back(t);
+    return t;
+}
+
+void StopTimer(Timer* timer) {
+    auto it = std::find(g_timers.begin(), g_timers.end(), timer);
+    if (it == g_timers.end()) return;
+    g_timers.erase(it);
+    std::erase_if(g_queue,
+                  [timer](const QueuedEvent& q) { return q.id == TimerTick && q.source == timer; });
+    delete timer;
+}
+
+int TimerTicks(Timer* timer) {
+    return FindTimer(timer) ? timer->ticks : 0;
+}
+
+void FlushEvents() {
+    g_queue.clear();
+    g_current = QueuedEvent{};
+    for (Timer* t : g_timers) t->pending = false;
+}

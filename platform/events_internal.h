@@ -1,0 +1,24 @@
+// Internals of the event pump shared with the GUI gadget layer and the polled input. Game code
+// never includes this.
+#pragma once
+
+#include <SDL.h>
+
+// Sets up what the pump relies on (closing the last window only posts WindowClose; the
+// system's quit requests arrive as SDL_QUIT). Safe to call again.
+void InitEvents();
+
+// The GUI layer sees every SDL event first: a filter that returns true has consumed the event,
+// which then reaches neither the polled input nor the game's queue. nullptr removes it.
+using GuiEventFilter = bool (*)(const SDL_Event& event);
+void SetGuiEventFilter(GuiEventFilter filter);
+
+// Posts an event, or, when one with the same id and source is still waiting, gives that one
+// the new data in its place in the queue (a dragged slider leaves one action, not a backlog).
+void PostEventCoalesced(int id, void* source, int data);
+
+// Polled input, fed by the pump.
+void HandleInputEvent(const SDL_Event& event);
+// The game's virtual-key number of an SDL key, 0 when it has none. Keypad keys go by their
+// scancode (whatever the lock state), every other key by its keycode (the keyboard layout).
+int GameKeyFromSDL(SDL_Keycode sym, SDL_Scancode scancode);

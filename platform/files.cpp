@@ -1,0 +1,269 @@
+// Files over POSIX descriptors. Reads go through a small buffer; writes go straight to the
+// descriptor so that a failure (a full disk, a read-only stream) is seen at the write that
+// met it.
+#include "platform/files.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+class FileStream final : public Stream {
+public:
+    FileStream(int fd, bool readable, bool writable, int size)
+        : fd_(fd), readable_(readable), writable_(writable), size_(size) {}
+    ~FileStream() override { Close(); }
+
+    int Read(void* buf, int n) override {
+        if (!readable_ || fd_ < 0 || n <= 0 || buf == nullptr) return 0;
+        auto* out = static_cast<unsigned char*>(buf);
+        int done = 0;
+        while (done < n) {
+            if (bufPos_ == bufLen_ && !Fill()) break;
+            const int take = std::min(n - done, bufLen_ - bufPos_);
+            std::memcpy(out + done, buffer_ + bufPos_, static_cast<size_t>(take));
+            bufPos_ += take;
+            done += take;
+        }
+        pos_ += done;
+        return done;
+    }
+
+    int Write(const void* buf, int n) override {
+        if (!writable_ || fd_ < 0 || n <= 0 || buf == nullptr) {
+            if (n > 0) failed_ = true;
+            return 0;
+        }
+        DropReadBuffer();
+        const auto* in = static_cast<const unsigned char*>(buf);
+        int done = 0;
+        while (done < n) {
+            const ssize_t w = ::write(fd_, in + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                failed_ = true;
+                break;
+            }
+            done += static_cast<int>(w);
+        }
+        pos_ += done;
+        size_ = std::max(size_, pos_);
+        return done;
+    }
+
+    int Pos() const override { return pos_; }
+    int Size() const override { return size_; }
+
+    int Seek(int pos) override {
+        pos = std::clamp(pos, 0, size_);
+        if (fd_ < 0) return pos_;
+        DropReadBuffer();
+        if (::lseek(fd_, pos, SEEK_SET) < 0) return pos_;
+        pos_ = pos;
+        return pos_;
+    }
+
+    bool Sync() {
+        if (!writable_ || fd_ < 0) return false;
+        if (::fsync(fd_) != 0) failed_ = true;
+        return !failed_;
+    }
+
+    // Closes the descriptor; false when a write failed or the close reported an error.
+    bool Close() {
+        if (fd_ < 0) return !failed_;
+        if (::close(fd_) != 0 && writable_) failed_ = true;
+        fd_ = -1;
+        return !failed_;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fill() {
+        for (;;) {
+            const ssize_t r = ::read(fd_, buffer_, sizeof buffer_);
+            if (r < 0 && errno == EINTR) continue;
+            bufPos_ = 0;
+            bufLen_ = r > 0 ? static_cast<int>(r) : 0;
+            return bufLen_ > 0;
+        }
+    }
+
+    // Puts the descriptor back at the logical position before a write or a seek.
+    void DropReadBuffer() {
+        if (bufPos_ < bufLen_) ::lseek(fd_, pos_, SEEK_SET);
+        bufPos_ = bufLen_ = 0;
+    }
+
+    int fd_;
+    bool readable_, writable_;
+    int size_;
+    int pos_ = 0;
+    bool failed_ = false;
+    unsigned char buffer_[4096];
+    int bufPos_ = 0, bufLen_ = 0;
+};
+
+Stream* OpenFd(const std::string& path, int flags, bool readable, bool writable) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int size =
+        S_ISREG(st.st_mode) ? static_cast<int>(std::min<off_t>(st.st_size, INT_MAX)) : 0;
+    return new FileStream(fd, readable, writable, size);
+}
+
+bool MakeOneDir(const std::string& path, unsigned mode) {
+    if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) return true;
+    return errno == EEXIST && FileType(path) == FILETYPE_DIR;
+}
+
+// Reads exactly n bytes into buf; on a short read the bytes are used up and false returned.
+bool ReadExact(Stream* stream, void* buf, int n) {
+    if (!stream) return false;
+    return stream->Read(buf, n) == n;
+}
+
+bool WriteExact(Stream* stream, const void* buf, int n) {
+    if (!stream) return false;
+    return stream->Write(buf, n) == n;
+}
+
+}  // namespace
+
+int FileType(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return FILETYPE_NONE;
+    return S_ISDIR(st.st_mode) ? FILETYPE_DIR : FILETYPE_FILE;
+}
+
+bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
+    if (path.empty()) return false;
+    if (FileType(path) == FILETYPE_DIR) return true;
+    if (recurse) {
+        // Each missing parent in turn, from the root down.
+        for (size_t slash = path.find('/', 1); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            const std::string parent = path.substr(0, slash);
+            if (parent.back() == '/') continue;  // doubled slash
+            if (FileType(parent) != FILETYPE_DIR && !MakeOneDir(parent, mode)) return false;
+        }
+    }
+    std::string whole = path;
+    while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
+    return MakeOneDir(whole, mode);
+}
+
+bool CreateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    return ::close(fd) == 0;
+}
+
+Stream* ReadFile(const std::string& path) {
+    return OpenFd(path, O_RDONLY, true, false);
+}
+
+Stream* WriteFile(const std::string& path) {
+    return OpenFd(path, O_WRONLY | O_CREAT | O_TRUNC, false, true);
+}
+
+bool CloseFile(Stream* stream) {
+    if (!stream) return false;
+    bool ok = true;
+    if (auto* f = dynamic_cast<FileStream*>(stream)) ok = f->Close();
+    delete stream;
+    return ok;
+}
+
+bool SyncFile(Stream* stream) {
+    auto* f = dynamic_cast<FileStream*>(stream);
+    return f && f->Sync();
+}
+
+bool StreamError(Stream* stream) {
+    auto* f = dynamic_cast<FileStream*>(stream);
+    return f && f->Failed();
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool SyncDir(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool ReadByte(Stream* stream, uint8_t& out) {
+    uint8_t b = 0;
+    if (!ReadExact(stream, &b, 1)) return false;
+    out = b;
+    return true;
+}
+
+bool ReadInt(Stream* stream, int32_t& out) {
+    uint8_t b[4];
+    if (!ReadExact(stream, b, 4)) return false;
+    const uint32_t v =
+        uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool ReadLine(Stream* stream, std::string& out) {
+    out.clear();
+    if (!stream || stream->Eof()) return false;
+    uint8_t c = 0;
+    while (stream->Read(&c, 1) == 1) {
+        if (c == '\n' || c == 0) break;
+        if (c == '\r') continue;
+        if (static_cast<int>(out.size()) < kMaxLineLength) out.push_back(static_cast<char>(c));
+    }
+    return true;
+}
+
+std::string ReadLine(Stream* stream) {
+    std::string line;
+    ReadLine(stream, line);
+    return line;
+}
+
+bool Eof(Stream* stream) {
+    return !stream || stream->Eof();
+}
+
+bool WriteByte(Stream* stream, int value) {
+    const uint8_t b = static_cast<uint8_t>(value & 0xFF);
+    return WriteExact(stream, &b, 1);
+}
+
+bool WriteInt(Stream* stream, int32_t value) {
+    const uint32_t v = static_cast<uint32_t>(value);
+    const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    return WriteExact(stream, b, 4);
+}
+
+bool WriteLine(Stream* stream, const std::string& line) {
+    std::string bytes = line;
+    bytes += "\r\n";
+    return WriteExact(stream, bytes.data(), static_cast<int>(bytes.size()));
+}

@@ -1,0 +1,57 @@
+// Files and directories by absolute path, file streams, and the byte, integer and text-line
+// reads and writes of the preferences. The current directory is never changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/stream.h"
+
+enum FileKind { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
+
+// 0 when nothing is at the path, 2 for a directory, 1 for anything else (symbolic links are
+// followed).
+int FileType(const std::string& path);
+// Creates the directory with the mode (less the process's umask); with recurse, every missing
+// parent too, each with the same mode. True when the directory exists afterwards.
+bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
+// Creates an empty file, emptying one that exists. False when that fails.
+bool CreateFile(const std::string& path);
+// Opens a file for reading at its start; nullptr when it cannot be opened.
+Stream* ReadFile(const std::string& path);
+// Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
+Stream* WriteFile(const std::string& path);
+// Closes and frees any stream (null is ignored). For a file stream, false when a write through
+// it failed or the close reported an error: the file may not hold what was written.
+bool CloseFile(Stream* stream);
+// Hands what was written to the disk (fsync). False on failure, for a null stream, or for a
+// stream that is not a writable file.
+bool SyncFile(Stream* stream);
+// True once a write through the stream has failed (sticky until the stream is closed).
+bool StreamError(Stream* stream);
+bool RenameFile(const std::string& from, const std::string& to);
+bool DeleteFile(const std::string& path);
+// Makes a rename or a new file in the directory durable (fsync on the directory).
+bool SyncDir(const std::string& path);
+
+// Reads. Each returns false, leaving out unchanged, when the stream cannot supply the whole
+// value; an integer cut short by the end is used up (the stream is then at its end), so every
+// later read reports the end too.
+bool ReadByte(Stream* stream, uint8_t& out);
+// 4 bytes, little-endian, signed.
+bool ReadInt(Stream* stream, int32_t& out);
+// The longest line ReadLine keeps; the rest of a longer line is read and dropped.
+inline constexpr int kMaxLineLength = 4096;
+// The bytes up to the first LF, NUL or the end, each byte one character, every CR dropped; the
+// LF or NUL is used up. False (out emptied) only when the stream was at its end already.
+bool ReadLine(Stream* stream, std::string& out);
+std::string ReadLine(Stream* stream);
+// True when the stream is at its end (or null).
+bool Eof(Stream* stream);
+
+// Writes. False when not every byte was written (the stream cannot be written, or the write
+// failed); the failure also sets StreamError.
+bool WriteByte(Stream* stream, int value);  // the low 8 bits
+bool WriteInt(Stream* stream, int32_t value);
+// Each character's low 8 bits, then CR LF.
+bool WriteLine(Stream* stream, const std::string& line);

@@ -1,0 +1,247 @@
+// The event pump and queue through a real SDL display: quit requests, close boxes, timer ticks,
+// the GUI hook, joysticks, and the pointer in back-buffer pixels of a scaled display.
+#include "platform/events.h"
+
+#include <signal.h>
+
+#include <thread>
+
+#include "platform/events_internal.h"
+#include "platform/gl_internal.h"
+#include "platform/input.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+
+class EventTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        InitEvents();
+        PumpSystemEvents();
+        FlushEvents();
+        FlushKeys();
+        FlushMouse();
+    }
+    void TearDown() override {
+        SetGuiEventFilter(nullptr);
+        ShowMouse();
+        FlushEvents();
+        FlushKeys();
+    }
+
+    // Every event now waiting, as (id, source) pairs.
+    static std::vector<std::pair<int, void*>> Drain() {
+        std::vector<std::pair<int, void*>> got;
+        while (int id = PollEvent()) got.emplace_back(id, EventSource());
+        return got;
+    }
+
+    static void PushMotion(SDL_Window* window, int x, int y, int xrel = 0, int yrel = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window);
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.xrel = xrel;
+        e.motion.yrel = yrel;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+
+    static bool HandlerInstalled(int sig) {
+        struct sigaction sa {};
+        sigaction(sig, nullptr, &sa);
+        return sa.sa_handler != SIG_DFL && sa.sa_handler != SIG_IGN;
+    }
+};
+
+TEST_F(EventTest, QuitRequestsBecomeOneAppTerminate) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(WaitEvent(), AppTerminate);
+    EXPECT_EQ(EventSource(), nullptr);
+    EXPECT_EQ(PollEvent(), 0);
+
+    // SIGTERM and SIGINT reach the game the same way, and requests that pile up make one event.
+    if (!HandlerInstalled(SIGTERM) || !HandlerInstalled(SIGINT))
+        GTEST_SKIP() << "SDL's signal handlers are not installed";
+    raise(SIGTERM);
+    PumpSystemEvents();
+    raise(SIGINT);
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{AppTerminate, nullptr}}));
+}
+
+TEST_F(EventTest, TheCloseBoxPostsWindowCloseAndLeavesTheWindowOpen) {
+    SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr);
+    for (SDL_Window* w : {other, GameDisplay()->window}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = SDL_GetWindowID(w);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // The game display's close names its context; other windows name themselves.
+    const std::vector<std::pair<int, void*>> want = {{WindowClose, other},
+                                                     {WindowClose, GameDisplay()}};
+    EXPECT_EQ(Drain(), want);
+    EXPECT_NE(GameDisplay(), nullptr);
+    SDL_DestroyWindow(other);
+    PumpSystemEvents();
+    EXPECT_EQ(PollEvent(), 0);  // destroying a window is no quit request
+}
+
+TEST_F(EventTest, TimerTicksArriveOnTheMainThreadInOrder) {
+    const auto mainThread = std::this_thread::get_id();
+    Timer* timer = CreateTimer(100);
+    ASSERT_NE(timer, nullptr);
+    const int32_t start = SDL_GetTicks();
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_EQ(WaitEvent(), TimerTick);
+        EXPECT_EQ(EventSource(), timer);
+        EXPECT_EQ(EventData(), i);
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    }
+    EXPECT_GE(int32_t(SDL_GetTicks()) - start, 40);  // no tick before its time
+    EXPECT_EQ(TimerTicks(timer), 5);
+    StopTimer(timer);
+    EXPECT_EQ(CreateTimer(0), nullptr);
+}
+
+TEST_F(EventTest, ASlowConsumerFindsOneTickPerTimer) {
+    Timer* fast = CreateTimer(200);
+    Timer* slow = CreateTimer(50);
+    SDL_Delay(120);  // many periods of the fast timer, several of the slow one
+    PumpSystemEvents();
+    SDL_Delay(60);
+    PumpSystemEvents();
+    auto got = Drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], std::make_pair(TimerTick, static_cast<void*>(fast)));
+    EXPECT_EQ(got[1], std::make_pair(TimerTick, static_cast<void*>(slow)));
+    EXPECT_EQ(TimerTicks(fast), 1);
+
+    // Once taken, the next tick can wait again; stopping a timer takes its tick away.
+    SDL_Delay(30);
+    PumpSystemEvents();
+    StopTimer(fast);
+    for (auto [id, source] : Drain()) EXPECT_NE(source, static_cast<void*>(fast));
+    StopTimer(slow);
+    SDL_Delay(30);
+    EXPECT_EQ(PollEvent(), 0);
+}
+
+bool g_swallow_keys = false;
+int g_seen_by_filter = 0;
+int g_slider = 0;
+
+// Stands in for the GUI layer: it sees events first and posts gadget actions.
+bool TestFilter(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN) return false;
+    ++g_seen_by_filter;
+    PostEventCoalesced(GadgetAction, &g_slider, g_seen_by_filter);
+    return g_swallow_keys;
+}
+
+TEST_F(EventTest, TheGuiFilterSeesEventsFirstAndCanConsumeThem) {
+    SetGuiEventFilter(TestFilter);
+    g_seen_by_filter = 0;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+
+    g_swallow_keys = true;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(SDL_PushEvent(&key), 1);
+    PostEvent(GadgetPaint, this, 0);
+    PumpSystemEvents();
+    EXPECT_EQ(g_seen_by_filter, 3);
+    EXPECT_EQ(KeyHit(KEY_ENTER), 0);  // consumed: the polled input never saw it
+
+    // The dragged-slider case: three actions of one source leave one, with the newest data,
+    // after the paint that was posted before them.
+    ASSERT_EQ(PollEvent(), GadgetPaint);
+    EXPECT_EQ(EventSource(), this);
+    ASSERT_EQ(PollEvent(), GadgetAction);
+    EXPECT_EQ(EventSource(), &g_slider);
+    EXPECT_EQ(EventData(), 3);
+    EXPECT_EQ(PollEvent(), 0);
+    EXPECT_EQ(EventID(), 0);
+
+    g_swallow_keys = false;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    PumpSystemEvents();
+    EXPECT_EQ(KeyHit(KEY_ENTER), 1);
+}
+
+TEST_F(EventTest, MousePositionIsInBackBufferPixelsOfTheScaledDisplay) {
+    SDL_Window* window = GameDisplay()->window;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    ASSERT_GT(ww, kW * 2) << "the display should be scaled up to the desktop";
+
+    // The middle of each buffer pixel, placed in the window, reads back as that pixel.
+    for (auto [bx, by] : {std::pair{0, 0}, {100, 50}, {kW - 1, kH - 1}, {7, 233}}) {
+        int wx = 0, wy = 0;
+        ASSERT_TRUE(BufferToWindow(bx + 0.5f, by + 0.5f, wx, wy));
+        PushMotion(window, wx, wy);
+        PumpSystemEvents();
+        EXPECT_EQ(MouseX(), bx) << wx;
+        EXPECT_EQ(MouseY(), by) << wy;
+    }
+    // In the bars beside the picture and at the window's bottom edge: held inside the buffer.
+    PushMotion(window, 0, wh - 1);
+    PumpSystemEvents();
+    EXPECT_EQ(MouseX(), 0);
+    EXPECT_EQ(MouseY(), kH - 1);
+
+    // Hidden over the display the mouse moves by its deltas, scaled to buffer pixels.
+    MoveMouse(160, 120);
+    EXPECT_EQ(MouseY(), 120);
+    HideMouse();
+    if (!SDL_GetRelativeMouseMode()) GTEST_SKIP() << "no relative mouse mode";
+    int wx0 = 0, wy0 = 0, wx1 = 0, wy1 = 0;
+    BufferToWindow(0, 0, wx0, wy0);
+    BufferToWindow(20, 40, wx1, wy1);
+    PushMotion(window, 0, 0, wx1 - wx0, -(wy1 - wy0));
+    PumpSystemEvents();
+    EXPECT_EQ(MouseX(), 180);
+    EXPECT_EQ(MouseY(), 80);
+    MoveMouse(10, 20);
+    EXPECT_EQ(MouseX(), 10);
+    EXPECT_EQ(MouseY(), 20);
+    ShowMouse();
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(MouseY(), 20);
+}
+
+TEST_F(EventTest, JoysticksArePickedUpAndDroppedAsTheyArePlugged) {
+    const int before = JoyCount();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 9, 0);
+    if (index < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+    PumpSystemEvents();
+    ASSERT_EQ(JoyCount(), before + 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+
+    SDL_JoystickSetVirtualAxis(stick, 1, -32768);
+    SDL_JoystickSetVirtualButton(stick, 5, SDL_PRESSED);
+    PumpSystemEvents();
+    EXPECT_FLOAT_EQ(JoyY(before), -1.0f);
+    EXPECT_EQ(JoyDown(5, before), 1);
+    EXPECT_EQ(JoyDown(6, before), 0);
+    EXPECT_EQ(JoyDown(9, before), 0);  // no such button
+    SDL_JoystickSetVirtualAxis(stick, 1, 16384);
+    PumpSystemEvents();
+    EXPECT_NEAR(JoyY(before), 0.5f, 0.001f);
+
+    SDL_JoystickDetachVirtual(index);
+    PumpSystemEvents();
+    EXPECT_EQ(JoyCount(), before);
+    EXPECT_EQ(JoyY(before), 0.0f);
+    EXPECT_EQ(JoyDown(5, before), 0);
+}
+
+}  // namespace

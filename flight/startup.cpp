@@ -4,7 +4,11 @@
 
 #include "flight/embedded_files.h"
 #include "flight/images.h"
+#include "flight/screens.h"
 #include "flight/sounds.h"
+#include "flight/state.h"
+#include "flight/tables.h"
+#include "frontend/settings.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
@@ -35,21 +39,30 @@ bool StartUpPreamble() {
     LoadStartupPictures();
     LoadFlightPictures();
     LoadSoundsAndChannels();
+    CreateGameArrays();
     return true;
+}
+
+void CompleteStartUp() {
+    CreateMoreGameArrays();
+    CreatePolygonTables();
+    if (!LoadOverlayFont()) {
+        ShowErrorMessage(
+            "No font was found. Install a TrueType font (fonts-liberation2) and start again.");
+        EndProcess(1);
+    }
+    FillTrigTables();
+    CreateModeArrays();
+    SetGraphicsDriver(GRAPHICS_BACKBUFFER);
 }
 
 int GameMain() {
     if (!StartUpPreamble()) return 0;
-    // Until the screens exist: open the game display at the desktop size and show the sky.
-    GraphicsContext* display = Graphics(DesktopWidth(), DesktopHeight(), 32, DesktopHertz(), 2);
-    if (!display) {
-        std::fprintf(stderr, "Zerkavo: the display cannot open.\n");
-        EndProcess(1);
+    CompleteStartUp();
+    // Until the front end's screens exist, the flight opens at once at the desktop's size.
+    if (GW == 0 || GH == 0) {
+        GW = DesktopWidth();
+        GH = DesktopHeight();
     }
-    SetClsColor(175, 185, 245);
-    while (!PollQuitRequest()) {
-        Cls();
-        Flip(1);
-    }
-    EndProcess(0);
+    RunScreens(Screen::Flight);
 }

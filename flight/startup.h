@@ -5,9 +5,12 @@
 // The whole program: start-up, then the hand-over to the screens. Returns 0.
 int GameMain();
 
-// Steps 1-8 of start-up, guarded so they run once: false (and nothing done) on a second
-// entry.
+// The start-up steps up to the sounds, channels and first game arrays, guarded so they run
+// once: false (and nothing done) on a second entry.
 bool StartUpPreamble();
+// The rest of start-up: the remaining arrays, polygon tables, the overlay font, the sine and
+// cosine tables, the display-mode arrays and the graphics driver.
+void CompleteStartUp();
 
 // The steps of the preamble, in their order.
 void RegisterEmbeddedFiles();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio.h"
@@ -29,6 +30,11 @@ bool PollQuitRequest() {
         if (id == AppTerminate || id == WindowClose) quit = true;
     }
     return quit;
+}
+
+void ShowErrorMessage(const char* text) {
+    std::fprintf(stderr, "Zerkavo: %s\n", text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zerkavo", text, nullptr);
 }
 
 void EndProcess(int status) {

@@ -9,5 +9,8 @@ bool StartPlatform();
 // window manager, SIGINT, SIGTERM, or Escape). Used until the screens read events.
 bool PollQuitRequest();
 
+// Tells the player something went wrong, in a message window (and on standard error).
+void ShowErrorMessage(const char* text);
+
 // Ends the process with the status, after closing what is open.
 [[noreturn]] void EndProcess(int status);

@@ -1,0 +1,30 @@
+// The game display and its endless frame loop.
+#pragma once
+
+#include "flight/screens.h"
+
+// The flight: opens the display, prepares the sprites, the scales, the world and the mission,
+// then runs frames until the player leaves; returns the screen to hand over to. A display
+// that cannot open hands back to the title screen.
+Screen FullScreen();
+
+// FullScreen's steps before the loop; false when the display could not open.
+bool OpenFlight();
+// One pass of the frame loop; false once the player has left the flight.
+bool FlightFrame();
+// The endless loop of frames; returns the next screen when the flight is left.
+Screen LOOP();
+
+// Set by the quit keys: the flight hands over to the title screen after this pass.
+extern bool FlightLeft;
+
+// The steps of a frame, in their order.
+void Controls();
+void Dynamics();
+void DrawTOP();
+void DrawBOT();
+void TextOver();
+
+// Flight-model parameters of the four aircraft, and the start of the mission START.
+void Variables();
+void Starting();

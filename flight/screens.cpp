@@ -1,0 +1,36 @@
+#include "flight/screens.h"
+
+#include "flight/frame_loop.h"
+#include "flight/sounds.h"
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+namespace {
+Screen RunScreen(Screen screen) {
+    switch (screen) {
+        case Screen::Flight:
+            return FullScreen();
+        case Screen::Title:  // the title screen comes with the front end; until then, the end
+        case Screen::Finish:
+            break;
+    }
+    return Screen::Finish;
+}
+}  // namespace
+
+void RunScreens(Screen first) {
+    Screen screen = first;
+    while (screen != Screen::Finish) screen = RunScreen(screen);
+    Finish();
+}
+
+void Finish() {
+    for (Channel* c : {ChanOne, ChanTwo, ChanThree, ChanFour, ChanFive, ChanSix, ChanSeven,
+                       ChanEight, ChanNine, ChanTen, ChanEleven})
+        StopChannel(c);
+    EndGraphics();
+    ShowMouse();
+    EndProcess(0);
+}

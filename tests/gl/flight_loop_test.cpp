@@ -1,0 +1,63 @@
+// The flight's frame loop run headless under Xvfb with a fixed clock step.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "flight/frame_clock.h"
+#include "flight/frame_loop.h"
+#include "flight/startup.h"
+#include "flight/state.h"
+#include "frontend/settings.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+
+TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
+    StartUpPreamble();  // once per process; later calls do nothing
+    CompleteStartUp();
+    GW = 1024;
+    GH = 768;
+    START = 1;
+    Count = 0;
+    QUITS = 0;
+    SetFramePacing(false);
+    SetTestClock(5000);
+    ASSERT_TRUE(OpenFlight());
+    EXPECT_EQ(OPTS, 1);
+    for (int i = 0; i < 40; ++i) {
+        AdvanceTestClock(i == 10 ? 200 : 16);  // one slow frame is clamped to 50 ms
+        ASSERT_TRUE(FlightFrame());
+        if (i == 10) {
+            EXPECT_FLOAT_EQ(dT, 0.05f);
+        }
+    }
+    EXPECT_EQ(Count, 40);
+    EXPECT_FLOAT_EQ(dT, 0.016f);
+    EXPECT_EQ(Cont6, 40 % 7);
+    EXPECT_EQ(Cont15, 40 % 16);
+    EXPECT_EQ(MENUS, 1);  // the mission menu opened by itself at frame 33
+    EXPECT_EQ(PAUSE, 1);
+
+    // The frame was cleared to the sky.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> frame(ReadBackBuffer(), FreePixmap);
+    ASSERT_NE(frame, nullptr);
+    const uint8_t* px = frame->Row(5) + 5 * 4;
+    EXPECT_EQ(px[0], 175);
+    EXPECT_EQ(px[1], 185);
+    EXPECT_EQ(px[2], 245);
+
+    // Escape is read on the first frame of seven: the pass stops and the display closes.
+    InjectKey(KEY_ESCAPE, true);
+    InjectKey(KEY_ESCAPE, false);
+    int frames = 0;
+    while (FlightFrame() && frames < 8) {
+        AdvanceTestClock(16);
+        ++frames;
+    }
+    EXPECT_LT(frames, 7);
+    EXPECT_EQ(GameDisplay(), nullptr);
+    EXPECT_EQ(QUITS, 1);
+    EXPECT_EQ(PAUSE, 0);
+    ReleaseTestClock();
+}

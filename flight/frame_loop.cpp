@@ -4,12 +4,10 @@
 
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
-#include "flight/sounds.h"
 #include "flight/sprites.h"
 #include "flight/state.h"
 #include "flight/world.h"
 #include "frontend/settings.h"
-#include "platform/audio.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
@@ -66,29 +64,6 @@ Screen FullScreen() {
     return LOOP();
 }
 
-namespace {
-// Leaving the flight with Escape or Q, checked on the first frame of seven.
-void QuitKeys() {
-    if (Cont6 != 0) return;
-    if (KeyHit(KEY_ESCAPE) || KeyHit(KEY_Q)) {
-        QUITS = 1;
-        PAUSE = 0;
-        for (Channel* c : {ChanOne, ChanTwo, ChanThree, ChanFour, ChanFive, ChanSix, ChanSeven,
-                           ChanEight, ChanNine, ChanTen, ChanEleven})
-            PauseChannel(c);
-        EndGraphics();
-        ShowMouse();
-        FlightLeft = true;
-    }
-}
-}  // namespace
-
-void Controls() {
-    QuitKeys();
-}
-
-void Dynamics() {}
-
 void DrawTOP() {
     SetViewport(0, 0, GW, static_cast<int>(GH * 0.78125f));
     SetScreenFocus(0, 0);
@@ -105,7 +80,3 @@ void TextOver() {
     SetScreenFocus(0, 0);
     SetZoom(1);
 }
-
-void Variables() {}
-
-void Starting() {}

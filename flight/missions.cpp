@@ -1,0 +1,6 @@
+// The aircraft parameters from the design, and the start of a mission.
+#include "flight/frame_loop.h"
+
+void Variables() {}
+
+void Starting() {}

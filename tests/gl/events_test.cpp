@@ -202,6 +202,12 @@ TEST_F(EventTest, MousePositionIsInBackBufferPixelsOfTheScaledDisplay) {
     EXPECT_EQ(MouseY(), 120);
     HideMouse();
     if (!SDL_GetRelativeMouseMode()) GTEST_SKIP() << "no relative mouse mode";
+    // Entering relative mode can warp the pointer; let the window system's motion settle.
+    for (int i = 0; i < 10; ++i) {
+        SDL_Delay(10);
+        PumpSystemEvents();
+    }
+    MoveMouse(160, 120);
     int wx0 = 0, wy0 = 0, wx1 = 0, wy1 = 0;
     BufferToWindow(0, 0, wx0, wy0);
     BufferToWindow(20, 40, wx1, wy1);

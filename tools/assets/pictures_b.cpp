@@ -2,6 +2,8 @@
 // the six situation charts. This file holds the text helpers the pictures share and the entry
 // point; the pictures themselves live in pictures_b_panel.cpp, pictures_b_menus.cpp and
 // pictures_b_charts.cpp.
+#include "tools/assets/pictures_b.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -9,20 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/common.h"
-
 namespace picb {
-
-// Declared again in each pictures_b_*.cpp.
-enum class Align { Left, Centre, Right };
-void SetRGB(cairo_t* cr, int r, int g, int b, double a = 1.0);
-void UseFont(cairo_t* cr, double size, bool bold = true);
-double TextWidth(cairo_t* cr, const std::string& s);
-double DrawText(cairo_t* cr, double x, double baseline, const std::string& s, Align align,
-                const std::vector<int>& underlined = {});
-void DrawTextCentredAt(cairo_t* cr, double cx, double cy, const std::string& s);
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-RGBAImage Finish(cairo_surface_t* s);
 
 void SetRGB(cairo_t* cr, int r, int g, int b, double a) {
     cairo_set_source_rgba(cr, r / 255.0, g / 255.0, b / 255.0, a);
@@ -102,10 +91,6 @@ RGBAImage Finish(cairo_surface_t* s) {
     cairo_surface_destroy(s);
     return img;
 }
-
-void MakePanelPictures(const std::string& dir);
-void MakeMenuPictures(const std::string& dir);
-void MakeChartPictures(const std::string& dir);
 
 }  // namespace picb
 

@@ -8,12 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "tools/assets/common.h"
+#include "tools/assets/pictures_b.h"
 
 namespace picb {
-
-void SetRGB(cairo_t* cr, int r, int g, int b, double a = 1.0);
-RGBAImage Finish(cairo_surface_t* s);
 
 namespace {
 

@@ -7,18 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/common.h"
+#include "tools/assets/pictures_b.h"
 
 namespace picb {
-
-enum class Align { Left, Centre, Right };
-void SetRGB(cairo_t* cr, int r, int g, int b, double a = 1.0);
-void UseFont(cairo_t* cr, double size, bool bold = true);
-double TextWidth(cairo_t* cr, const std::string& s);
-double DrawText(cairo_t* cr, double x, double baseline, const std::string& s, Align align,
-                const std::vector<int>& underlined = {});
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-RGBAImage Finish(cairo_surface_t* s);
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/grafix.h"
+
 namespace {
 
 // ---- A small PNG reader: the file's header facts and its pixels expanded to RGBA. ----
@@ -29,17 +31,6 @@ struct Png {
     bool Black(int x, int y) const { return Is(x, y, 0, 0, 0); }
     int Alpha(int x, int y) const { return at(x, y)[3]; }
 };
-
-std::string GrafixDir() {
-    if (const char* src = std::getenv("ZK_SOURCE_DIR")) return std::string(src) + "/Grafix";
-    for (const char* dir : {"../Grafix", "Grafix"}) {
-        if (FILE* f = std::fopen((std::string(dir) + "/BOMB.png").c_str(), "rb")) {
-            std::fclose(f);
-            return dir;
-        }
-    }
-    return "Grafix";
-}
 
 bool ReadInto(FILE* f, Png& out) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -81,7 +72,8 @@ const Png& Load(const std::string& name) {
     for (auto& [n, p] : cache)
         if (n == name) return *p;
     auto png = std::make_unique<Png>();
-    if (FILE* f = std::fopen((GrafixDir() + "/" + name).c_str(), "rb")) {
+    std::string bytes = GrafixBytes(name);
+    if (FILE* f = bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "rb")) {
         png->ok = ReadInto(f, *png);
         std::fclose(f);
     }
@@ -140,7 +132,7 @@ TEST(WorldPictures, EncodingSizeAndCornersMatchTheTable) {
     for (const FileCase& c : kFiles) {
         SCOPED_TRACE(c.name);
         const Png& png = Load(c.name);
-        ASSERT_TRUE(png.ok) << "cannot read " << GrafixDir() << "/" << c.name;
+        ASSERT_TRUE(png.ok) << "cannot read " << c.name;
         EXPECT_EQ(png.w, c.w);
         EXPECT_EQ(png.h, c.h);
         EXPECT_EQ(png.interlace != PNG_INTERLACE_NONE, c.interlaced);

@@ -15,18 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/grafix.h"
+
 namespace {
 
-std::string GrafixDir() {
-    if (const char* src = std::getenv("ZK_SOURCE_DIR")) return std::string(src) + "/Grafix";
-    for (const char* dir : {"../Grafix", "Grafix"})
-        if (std::filesystem::is_directory(dir)) return dir;
-    return "Grafix";
-}
-
 std::string ReadFile(const std::string& name) {
-    std::ifstream in(GrafixDir() + "/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return GrafixBytes(name);
 }
 
 struct Picture {
@@ -167,7 +161,7 @@ TEST(PicturesB, FormatAndSizeOfEveryFile) {
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const std::string bytes = ReadFile(f.name);
-        ASSERT_FALSE(bytes.empty()) << "missing from " << GrafixDir();
+        ASSERT_FALSE(bytes.empty()) << "not built into the program";
         const Header h = ReadHeader(bytes);
         EXPECT_EQ(h.w, f.w);
         EXPECT_EQ(h.h, f.h);

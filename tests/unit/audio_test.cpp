@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "flight/embedded_files.h"
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "tests/support/grafix.h"
 
 namespace {
 
@@ -521,16 +521,6 @@ TEST_F(AudioTest, ChannelsRunOutAndStoppedOnesComeBackFresh) {
     const Block b = Render(kLead + 10);
     EXPECT_EQ(b.L(kLead + 2), RampAt(2));  // volume 1 again
     EXPECT_TRUE(ChannelPlaying(fresh));
-}
-
-// The game's ten recordings, as built into the program.
-std::string GrafixBytes(const std::string& name) {
-    const std::string full = "Grafix/" + name;
-    for (int i = 0; i < kEmbeddedFileCount; ++i)
-        if (full == kEmbeddedFiles[i].name)
-            return std::string(reinterpret_cast<const char*>(kEmbeddedFiles[i].data),
-                               static_cast<size_t>(kEmbeddedFiles[i].length));
-    return {};
 }
 
 TEST_F(AudioTest, GameSoundsLoadWithTheirFormats) {

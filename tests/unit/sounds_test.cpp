@@ -13,17 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/grafix.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path GrafixDir() {
-    if (const char* src = std::getenv("ZK_SOURCE_DIR")) return fs::path(src) / "Grafix";
-    for (const char* dir : {"../Grafix", "Grafix"}) {
-        if (fs::exists(fs::path(dir) / "Pop.wav")) return dir;
-    }
-    return "Grafix";
-}
 
 struct Chunk {
     std::string id;
@@ -54,8 +48,8 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
 
 Wav Load(const std::string& name) {
     Wav w;
-    std::ifstream in(GrafixDir() / name, std::ios::binary);
-    w.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = GrafixBytes(name);
+    w.bytes.assign(bytes.begin(), bytes.end());
     w.file_size = w.bytes.size();
     if (w.file_size < 12 || std::string(w.bytes.begin(), w.bytes.begin() + 4) != "RIFF") return w;
     w.riff_size = Le(w.bytes, 4, 4);
@@ -143,7 +137,7 @@ TEST(SoundFiles, FormatAndChunkLayout) {
     for (const Expected& e : kSounds) {
         SCOPED_TRACE(e.name);
         const Wav w = Load(e.name);
-        ASSERT_GT(w.file_size, 0u) << "missing in " << GrafixDir();
+        ASSERT_GT(w.file_size, 0u) << "not built into the program";
         EXPECT_TRUE(w.wave_mark);
         EXPECT_EQ(w.riff_size + 8u, w.file_size);
         EXPECT_TRUE(w.chunks_fit);

@@ -38,8 +38,10 @@ void Pace(int hertz) {
     auto due = g_last_flip + (g_vsync ? period * 9 / 10 : period);
     if (now < due) std::this_thread::sleep_until(due);
     const auto after = clock::now();
-    // Keep the cadence without building up a debt after a slow frame.
-    g_last_flip = (after - g_last_flip > 2 * period || g_vsync) ? after : g_last_flip + period;
+    // A flip is never sooner than one period after the one before; a small oversleep is
+    // not carried over, and a late frame starts the count afresh (no catching up).
+    const bool onTime = !g_vsync && after - due < std::chrono::milliseconds(2);
+    g_last_flip = onTime ? due : after;
 }
 
 }  // namespace

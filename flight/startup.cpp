@@ -8,6 +8,8 @@
 #include "flight/sounds.h"
 #include "flight/state.h"
 #include "flight/tables.h"
+#include "frontend/modes.h"
+#include "frontend/preferences.h"
 #include "frontend/settings.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -59,10 +61,9 @@ void CompleteStartUp() {
 int GameMain() {
     if (!StartUpPreamble()) return 0;
     CompleteStartUp();
-    // Until the front end's screens exist, the flight opens at once at the desktop's size.
-    if (GW == 0 || GH == 0) {
-        GW = DesktopWidth();
-        GH = DesktopHeight();
-    }
+    InitZKprefs();
+    ReadZKprefs();
+    Resolution();
+    // Until the title screen exists, the flight opens at once.
     RunScreens(Screen::Flight);
 }

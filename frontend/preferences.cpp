@@ -1,0 +1,143 @@
+#include "frontend/preferences.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "frontend/settings.h"
+#include "platform/files.h"
+
+std::string Path;
+std::string Name = "ZKprefs1A";
+Stream* File = nullptr;
+std::string Check;
+uint8_t Dirc = 0;
+
+namespace {
+
+constexpr const char* kMarker = "[ZRKV]";
+constexpr const char* kCandidates[] = {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"};
+constexpr const char* kWritten = "ZKPrefs1B";
+constexpr const char* kShortLayout = "ZKPrefs1A";
+
+template <typename T>
+T Clamp(T value, T low, T high) {
+    return std::max(low, std::min(high, value));
+}
+
+bool ReadU8(uint8_t& target) {
+    return ReadByte(File, target);
+}
+
+// Reads the fields after the marker line; a field the file does not hold in full, and every
+// field after it, keeps its value.
+void ReadFields(bool longLayout) {
+    int32_t score = 0;
+    uint8_t spare = 0;
+    bool ok = ReadInt(File, GW) && ReadInt(File, GH) && ReadU8(WINGS) && ReadU8(PB0) &&
+              ReadU8(PE0) && ReadU8(PW0) && ReadU8(PT0) && ReadU8(COLB[0]) && ReadU8(COLB[1]) &&
+              ReadU8(COLB[2]) && ReadU8(START) && ReadU8(SCRON) && ReadU8(PEAK) && ReadU8(GGI) &&
+              ReadInt(File, WINDS) && ReadInt(File, score);
+    if (ok) {
+        // The short-read check comes first: a cut score leaves both scores as they were.
+        SCORE = score;
+        SCOROLD = score;
+    }
+    if (!ok || !longLayout) return;
+    ok = ReadU8(spare) && ReadU8(spare) && ReadU8(spare) && ReadU8(Kkeyrp) && ReadU8(Kmouse) &&
+         ReadU8(Kscrol) && ReadU8(WAVE) && ReadU8(WIND) && ReadU8(SKIL) && ReadU8(VISU);
+    (void)ok;
+}
+
+// Holds the values to what the game itself can write.
+void ApplyRanges() {
+    WINGS = Clamp<uint8_t>(WINGS, 1, 2);
+    PB0 = Clamp<uint8_t>(PB0, 70, 140);
+    PE0 = Clamp<uint8_t>(PE0, 70, 140);
+    PW0 = Clamp<uint8_t>(PW0, 70, 140);
+    PT0 = Clamp<uint8_t>(PT0, 70, 140);
+    START = Clamp<uint8_t>(START, 1, 26);
+    SCRON = Clamp<uint8_t>(SCRON, 0, 1);
+    GGI = Clamp<uint8_t>(GGI, 2, 9);
+    WINDS = Clamp<int32_t>(WINDS, -50, 100);
+    if (SCORE > 10000000 || SCORE < -10000000) SCORE = 0;
+    PEAK = Clamp<uint8_t>(PEAK, 1, 3);
+    WAVE = Clamp<uint8_t>(WAVE, 1, 3);
+    WIND = Clamp<uint8_t>(WIND, 1, 2);
+    VISU = Clamp<uint8_t>(VISU, 0, 1);
+    Kkeyrp = Clamp<uint8_t>(Kkeyrp, 2, 8);
+    Kmouse = Clamp<uint8_t>(Kmouse, 2, 8);
+    Kscrol = Clamp<uint8_t>(Kscrol, 2, 8);
+}
+
+}  // namespace
+
+std::string PreferencesDirectory() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        base = std::string(home) + "/.config";
+    } else {
+        base = "/tmp";
+    }
+    return base + "/Brimlode/";
+}
+
+void InitZKprefs() {
+    Path = PreferencesDirectory();
+    Dirc = FileType(Path) == FILETYPE_DIR ? 1 : 0;
+    if (!Dirc) CreateDir(Path, true, 0700);
+    for (const char* candidate : kCandidates) {
+        const std::string full = Path + candidate;
+        if (FileType(full) == FILETYPE_NONE) CreateFile(full);
+        File = ReadFile(full);
+        const std::string first = File ? ReadLine(File) : std::string();
+        CloseFile(File);
+        File = nullptr;
+        if (first == kMarker) {
+            Name = candidate;
+            return;
+        }
+    }
+}
+
+void ReadZKprefs() {
+    File = ReadFile(Path + Name);
+    if (!File) return;
+    Check = ReadLine(File);
+    if (Check == kMarker) {
+        ReadFields(Name != kShortLayout);
+        ApplyRanges();
+    }
+    CloseFile(File);
+    File = nullptr;
+}
+
+bool WritZKprefs() {
+    const std::string target = Path + kWritten;
+    const std::string temp = target + ".tmp";
+    File = WriteFile(temp);
+    if (!File) return false;
+    bool ok = WriteLine(File, kMarker) && WriteInt(File, GW) && WriteInt(File, GH) &&
+              WriteByte(File, WINGS) && WriteByte(File, PB0) && WriteByte(File, PE0) &&
+              WriteByte(File, PW0) && WriteByte(File, PT0) && WriteByte(File, COLB[0]) &&
+              WriteByte(File, COLB[1]) && WriteByte(File, COLB[2]) && WriteByte(File, START) &&
+              WriteByte(File, SCRON) && WriteByte(File, PEAK) && WriteByte(File, GGI) &&
+              WriteInt(File, WINDS) && WriteInt(File, std::max(SCORE, SCOROLD)) &&
+              WriteByte(File, 0) && WriteByte(File, 0) && WriteByte(File, 0) &&
+              WriteByte(File, Kkeyrp) && WriteByte(File, Kmouse) && WriteByte(File, Kscrol) &&
+              WriteByte(File, WAVE) && WriteByte(File, WIND) && WriteByte(File, SKIL) &&
+              WriteByte(File, VISU);
+    ok = ok && SyncFile(File);
+    ok = CloseFile(File) && ok;
+    File = nullptr;
+    // Only a complete file replaces the old one.
+    if (ok) ok = RenameFile(temp, target);
+    if (!ok) {
+        DeleteFile(temp);
+        return false;
+    }
+    SyncDir(Path);
+    return true;
+}

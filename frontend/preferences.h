@@ -1,0 +1,28 @@
+// The preferences: the design, the settings, the screen size and the high score kept from
+// one run to the next in a small file of fixed fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Stream;
+
+extern std::string Path;   // the preferences directory, with a trailing slash
+extern std::string Name;   // the file ReadZKprefs reads
+extern Stream* File;       // the one stream open on a preferences file
+extern std::string Check;  // the first line of the file read
+extern uint8_t Dirc;       // non-zero when the directory was found
+
+// Finds or creates the preferences directory and chooses the file to read: the first of
+// "ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A" whose first line is the marker, creating each
+// missing candidate it looks at as an empty file.
+void InitZKprefs();
+// Reads the chosen file when it carries the marker, and brings the values into range.
+void ReadZKprefs();
+// Writes "ZKPrefs1B" in the long layout through a temporary file renamed over it; false (and
+// the old file kept) when anything fails.
+bool WritZKprefs();
+
+// The preferences directory: $XDG_CONFIG_HOME/Brimlode/ when that is an absolute path, else
+// $HOME/.config/Brimlode/.
+std::string PreferencesDirectory();

@@ -1,0 +1,254 @@
+// The preferences file: probing, reading with its range rules, and the atomic save.
+#include "frontend/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Le32(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 255);
+    return s;
+}
+
+// A file in the long layout with the given fields; tests change single bytes of it.
+std::string LongFile(int32_t gw, int32_t gh, std::string designToGgi, int32_t winds, int32_t score,
+                     std::string tail) {
+    return "[ZRKV]\r\n" + Le32(gw) + Le32(gh) + designToGgi + Le32(winds) + Le32(score) +
+           std::string(3, '\0') + tail;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("zk-prefs-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        SettingsDefaults();
+        Name = "ZKprefs1A";
+        dir_ = (root_ / "config" / "Brimlode").string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(root_);
+        unsetenv("XDG_CONFIG_HOME");
+        SettingsDefaults();
+    }
+    fs::path root_;
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(PrefsTest, FirstStartCreatesThePrivateDirectoryAndThreeEmptyFilesAndReadsNothing) {
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Path, dir_);
+    struct stat st {};
+    ASSERT_EQ(stat(dir_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"}) {
+        EXPECT_TRUE(fs::exists(dir_ + f)) << f;
+        EXPECT_EQ(fs::file_size(dir_ + f), 0u) << f;
+    }
+    EXPECT_EQ(Name, "ZKprefs1A");
+    EXPECT_EQ(GGI, 4);
+    EXPECT_EQ(START, 1);
+    EXPECT_EQ(PW0, 100);
+}
+
+TEST_F(PrefsTest, YesWritesTheExact46BytesThatTheNextStartReadsBack) {
+    InitZKprefs();
+    GW = 1366;
+    GH = 768;
+    WINGS = 2;
+    PB0 = 75;
+    PE0 = 80;
+    PW0 = 135;
+    PT0 = 90;
+    COLB[0] = 200;
+    COLB[1] = 10;
+    COLB[2] = 30;
+    START = 24;
+    SCRON = 0;
+    PEAK = 3;
+    GGI = 7;
+    WINDS = -20;
+    SCORE = 300;
+    SCOROLD = 500;  // the larger score is kept
+    Kkeyrp = 2;
+    Kmouse = 8;
+    Kscrol = 5;
+    WAVE = 3;
+    WIND = 2;
+    SKIL = 9;
+    VISU = 0;
+    ASSERT_TRUE(WritZKprefs());
+    const std::string expected =
+        LongFile(1366, 768, std::string("\x02\x4b\x50\x87\x5a\xc8\x0a\x1e\x18\x00\x03\x07", 12),
+                 -20, 500, std::string("\x02\x08\x05\x03\x02\x09\x00", 7));
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), expected);
+    EXPECT_FALSE(fs::exists(dir_ + "ZKPrefs1B.tmp"));
+
+    SettingsDefaults();
+    Name = "ZKprefs1A";
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Name, "ZKPrefs1B");
+    EXPECT_EQ(GW, 1366);
+    EXPECT_EQ(PW0, 135);
+    EXPECT_EQ(COLB[0], 200);
+    EXPECT_EQ(WINDS, -20);
+    EXPECT_EQ(SCORE, 500);
+    EXPECT_EQ(SCOROLD, 500);
+    EXPECT_EQ(Kmouse, 8);
+    EXPECT_EQ(SKIL, 9);
+    EXPECT_EQ(VISU, 0);
+}
+
+TEST_F(PrefsTest, ProbingOrderAndMarkerRules) {
+    fs::create_directories(dir_);
+    const std::string marked =
+        LongFile(0, 0, std::string(12, '\x05'), 0, 0, std::string(7, '\x02'));
+    struct Case {
+        std::string first2A, first1B;  // contents; "-" for a missing file
+        std::string chosen;
+        bool oneACreated;
+    } cases[] = {
+        {"", marked, "ZKPrefs1B", false},            // empty 2A, marked 1B: 1A never made
+        {"[zrkv]\r\n", marked, "ZKPrefs1B", false},  // case matters
+        {" [ZRKV]\r\n", "-", "ZKprefs1A", true},     // a blank makes it no marker
+        {"[ZRKV]\n" + std::string(38, '\x01'), marked, "ZKPrefs2A", false},  // LF alone is a marker
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Put(dir_ + "ZKPrefs2A", c.first2A);
+        if (c.first1B != "-") Put(dir_ + "ZKPrefs1B", c.first1B);
+        Name = "ZKprefs1A";
+        InitZKprefs();
+        EXPECT_EQ(Name, c.chosen) << c.first2A;
+        EXPECT_EQ(fs::exists(dir_ + "ZKPrefs1A"), c.oneACreated) << c.first2A;
+        EXPECT_EQ(Bytes(dir_ + "ZKPrefs2A"), c.first2A);  // never changed
+    }
+}
+
+TEST_F(PrefsTest, RangeRulesOnReading) {
+    fs::create_directories(dir_);
+    struct Case {
+        int offset;  // in the long layout
+        uint8_t stored;
+        uint8_t* field;
+        int expected;
+    } cases[] = {
+        {16, 0, &WINGS, 1},  {16, 7, &WINGS, 2},    {17, 65, &PB0, 70},   {17, 200, &PB0, 140},
+        {17, 73, &PB0, 73},  {24, 0, &START, 1},    {24, 30, &START, 26}, {24, 20, &START, 20},
+        {25, 5, &SCRON, 1},  {27, 1, &GGI, 2},      {27, 12, &GGI, 9},    {26, 9, &PEAK, 3},
+        {26, 0, &PEAK, 1},   {42, 7, &WAVE, 3},     {43, 9, &WIND, 2},    {45, 4, &VISU, 1},
+        {39, 0, &Kkeyrp, 2}, {40, 200, &Kmouse, 8}, {41, 5, &Kscrol, 5},
+    };
+    std::string base =
+        LongFile(1024, 768, std::string("\x01\x64\x64\x64\x64\x00\x00\x00\x01\x01\x01\x04", 12), 0,
+                 0, std::string("\x04\x04\x04\x01\x01\x00\x01", 7));
+    for (const Case& c : cases) {
+        std::string f = base;
+        f[c.offset] = static_cast<char>(c.stored);
+        Put(dir_ + "ZKPrefs2A", f);
+        SettingsDefaults();
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(*c.field, c.expected) << "offset " << c.offset << " stored " << int(c.stored);
+    }
+    for (auto [stored, expected] : {std::pair{-80, -50}, {150, 100}, {60, 60}}) {
+        std::string f = base.substr(0, 28) + Le32(stored) + base.substr(32);
+        Put(dir_ + "ZKPrefs2A", f);
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(WINDS, expected);
+    }
+    for (auto [stored, score] :
+         {std::pair{10000000, 10000000}, {-10000000, -10000000}, {10000001, 0}, {INT32_MIN, 0}}) {
+        std::string f = base.substr(0, 32) + Le32(stored) + base.substr(36);
+        Put(dir_ + "ZKPrefs2A", f);
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(SCORE, score);
+        EXPECT_EQ(SCOROLD, stored);
+    }
+}
+
+TEST_F(PrefsTest, ShortLayoutAndTruncatedFilesSetOnlyTheFieldsPresent) {
+    fs::create_directories(dir_);
+    // A marked short-layout 1A: up to the score; the sensitivities keep their values.
+    Put(dir_ + "ZKPrefs1A",
+        LongFile(1280, 1024, std::string("\x02\x64\x64\x64\x64\x01\x02\x03\x05\x01\x01\x03", 12),
+                 10, 77, "")
+            .substr(0, 36));
+    Kkeyrp = 6;
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Name, "ZKPrefs1A");
+    EXPECT_EQ(GW, 1280);
+    EXPECT_EQ(WINGS, 2);
+    EXPECT_EQ(SCORE, 77);
+    EXPECT_EQ(Kkeyrp, 6);
+
+    // A marked long-layout file of 20 bytes: GW to PW0, the rest keeps its values.
+    SettingsDefaults();
+    Put(dir_ + "ZKPrefs2A",
+        LongFile(1600, 900, std::string("\x09\x10\xff\x50\x90\x00\x00\x00\x05\x00\x00\x09", 12), 0,
+                 0, "")
+            .substr(0, 20));
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(GW, 1600);
+    EXPECT_EQ(WINGS, 2);
+    EXPECT_EQ(PB0, 70);
+    EXPECT_EQ(PE0, 140);
+    EXPECT_EQ(PW0, 80);
+    EXPECT_EQ(PT0, 100);
+    EXPECT_EQ(START, 1);
+    // Garbage and empty files never stop the start.
+    Put(dir_ + "ZKPrefs2A", std::string("\xff\xfe\x00garbage", 10));
+    Put(dir_ + "ZKPrefs1A", "");
+    SettingsDefaults();
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(GW, 0);
+}
+
+TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+    InitZKprefs();
+    GW = 1024;
+    ASSERT_TRUE(WritZKprefs());
+    const std::string before = Bytes(dir_ + "ZKPrefs1B");
+    // The temporary file cannot be made: a directory stands in its way.
+    fs::create_directories(dir_ + "ZKPrefs1B.tmp");
+    GW = 1920;
+    EXPECT_FALSE(WritZKprefs());
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
+    fs::remove_all(dir_ + "ZKPrefs1B.tmp");
+    ASSERT_TRUE(WritZKprefs());
+    EXPECT_NE(Bytes(dir_ + "ZKPrefs1B"), before);
+}

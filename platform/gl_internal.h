@@ -37,6 +37,9 @@ struct GraphicsContext {
     int hertz = 60;
     // Where the buffer is shown inside the window; w = 0 means scaled to fit the window.
     int showX = 0, showY = 0, showW = 0, showH = 0;
+    // How Flip shows this context; nullptr: the buffer blitted to its window and swapped.
+    // The gadget layer sets it for canvases, which show inside a window of their own drawing.
+    void (*present)(GraphicsContext&) = nullptr;
     DrawState state;
 };
 

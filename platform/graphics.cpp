@@ -145,7 +145,11 @@ void EndGraphics() {
 void Flip(int sync) {
     GraphicsContext* ctx = g_current;
     if (ctx && ctx->window) {
-        gl::Present(*ctx);
+        if (ctx->present) {
+            ctx->present(*ctx);
+        } else {
+            gl::Present(*ctx);
+        }
         if (sync != 0 && ctx->isDisplay && g_pacing) Pace(ctx->hertz);
     } else {
         gl::Flush();

@@ -12,8 +12,7 @@ Screen RunScreen(Screen screen) {
     switch (screen) {
         case Screen::Flight:
             return FullScreen();
-        case Screen::Title:  // the title screen comes with the front end; until then, the end
-        case Screen::Finish:
+        default:  // the front end's screens are not built yet: the program ends
             break;
     }
     return Screen::Finish;

@@ -2,7 +2,16 @@
 // calling it, so leaving and starting flights never grows the stack.
 #pragma once
 
-enum class Screen { Title, Flight, Finish };
+enum class Screen {
+    Title,        // TitleChoices
+    Designer,     // BuildPlane
+    Choices,      // the game-choices dialog
+    Adjustments,  // the keyboard-and-mouse dialog
+    Resolution,   // ScreenSelection, the resolution dialog
+    SavePrompt,   // SaveWind
+    Flight,       // FullScreen
+    Finish,
+};
 
 // Runs screens from the first until one hands over to Finish, which ends the process.
 [[noreturn]] void RunScreens(Screen first);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
 #include "flight/sprites.h"
@@ -65,10 +66,7 @@ Screen FullScreen() {
 }
 
 void DrawTOP() {
-    SetViewport(0, 0, GW, static_cast<int>(GH * 0.78125f));
-    SetScreenFocus(0, 0);
-    SetZoom(1);
-    SetAlpha(0.95f);
+    WorldViewOpening();
     SeaFog();
 }
 

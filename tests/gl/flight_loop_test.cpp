@@ -1,6 +1,7 @@
 // The flight's frame loop run headless under Xvfb with a fixed clock step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "flight/frame_clock.h"
@@ -59,5 +60,42 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
     EXPECT_EQ(GameDisplay(), nullptr);
     EXPECT_EQ(QUITS, 1);
     EXPECT_EQ(PAUSE, 0);
+    ReleaseTestClock();
+}
+
+TEST(FlightLoop, TheMissionMenuOpensItselfAndEnterStartsTheChosenMission) {
+    StartUpPreamble();
+    CompleteStartUp();
+    GW = 1024;
+    GH = 768;
+    START = 1;
+    Count = 0;
+    QUITS = 0;
+    SetFramePacing(false);
+    SetTestClock(9000);
+    ASSERT_TRUE(OpenFlight());
+    for (int i = 0; i < 34; ++i) {
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    ASSERT_EQ(MENUS, 1);
+    ASSERT_EQ(PAUSE, 1);
+    // Down to mission 2, then Right into the carrier group, then Enter: mission 12 there.
+    for (int key : {KEY_DOWN, KEY_RIGHT, KEY_ENTER}) {
+        InjectKey(key, true);
+        InjectKey(key, false);
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    EXPECT_EQ(START, 12);
+    EXPECT_EQ(OPTS, 2);
+    EXPECT_EQ(PAUSE, 0);
+    // A few frames of flight on the new course.
+    for (int i = 0; i < 20; ++i) {
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    EXPECT_TRUE(std::isfinite(XX[0]));
+    EndGraphics();
     ReleaseTestClock();
 }

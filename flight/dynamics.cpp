@@ -15,7 +15,7 @@
 float YAd = 0, YBd = 0;
 int32_t JL = 0;
 float FR = 0, FB = 0, RM = 0;
-uint8_t NEARBY = 0;
+uint8_t NEAR = 0;
 
 float SIGMA[kAircraft], QDYN[kAircraft], AOA[kAircraft], AOAT[kAircraft];
 float LIFTW[kAircraft], LIFTT[kAircraft], DRAG[kAircraft], THRUST[kAircraft];

@@ -17,7 +17,7 @@ extern float FB;  // friction at the main contact, lbf, with the sign of XXd[0]
 extern float RM;  // accumulated roll of the main wheel, ft
 
 // Near latch of the world view: another aircraft or a balloon has come close.
-extern uint8_t NEARBY;
+extern uint8_t NEAR;
 
 // Values of one flight-model step, one per aircraft; all 0 at the start of every step.
 extern float SIGMA[kAircraft];   // air-density ratio, 1 at and below sea level

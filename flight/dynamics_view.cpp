@@ -20,7 +20,7 @@ void PlaceOtherAircraft() {
         XO[p] = XO[0] + GG_4 * DXX[p];
         YO[p] = YO[0] + GG_4 * DYY[p];
         if (DOWN[p] == 0 && std::fabs(DXX[p]) < 5280 && std::fabs(DYY[p]) < 2640 && DDD[p] < 5280)
-            NEARBY = 1;
+            NEAR = 1;
         if (Cont15 == 5) WrapFar(p);
     }
 }

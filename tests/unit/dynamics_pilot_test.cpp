@@ -286,7 +286,7 @@ protected:
         PLANS = 3;
         XO[0] = 960;
         YO[0] = 400;
-        NEARBY = 0;
+        NEAR = 0;
         for (int i = 1; i < kAircraft; ++i) {
             XO[i] = YO[i] = -8000;
             DXX[i] = 9000;
@@ -328,7 +328,7 @@ TEST_F(DynamicsOpeningTest, OtherAircraftPlacedFromThePlayersLastScreenPosition)
     EXPECT_FLOAT_EQ(XO[2], 960 + 150);
     EXPECT_FLOAT_EQ(YO[2], 400 - 200);
     EXPECT_EQ(XO[3], -8000.0f);  // not in play
-    EXPECT_EQ(NEARBY, 0);        // the near one is down
+    EXPECT_EQ(NEAR, 0);        // the near one is down
 
     PLANS = 0;
     XO[1] = -8000;
@@ -344,17 +344,17 @@ TEST_F(DynamicsOpeningTest, NearLatch) {
                  {0, -2639, 2639, 1},    {4000, 2000, 5280, 0}, {4000, 1999, 5279, 1},
                  {-3000, -1000, 3162, 1}};
     for (const auto& c : cases) {
-        NEARBY = 0;
+        NEAR = 0;
         DXX[3] = c.dx;
         DYY[3] = c.dy;
         DDD[3] = c.ddd;
         WorldViewOpening();
-        EXPECT_EQ(NEARBY, c.near) << c.dx << " " << c.dy;
+        EXPECT_EQ(NEAR, c.near) << c.dx << " " << c.dy;
     }
     // The opening never clears the latch.
     DXX[3] = DDD[3] = 9000;
     WorldViewOpening();
-    EXPECT_EQ(NEARBY, 1);
+    EXPECT_EQ(NEAR, 1);
 }
 
 TEST_F(DynamicsOpeningTest, RelativeWrapOnPhaseFiveOnly) {

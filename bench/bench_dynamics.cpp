@@ -17,23 +17,9 @@ namespace {
 
 void FourAircraftInFlight() {
     SeedRnd(11);
-    CL = 0.15f;
+    SettingsDefaults();
+    Variables();  // the default design's flight-model parameters
     for (int i = 0; i < kAircraft; ++i) {
-        RHOH[i] = 0.001188f;
-        DP[i] = 25;
-        CD[i] = 1.17f;
-        DG[i] = 11.47f;
-        AW[i] = 236;
-        AF[i] = 24;
-        AE[i] = 32;
-        AT[i] = 80;
-        LM[i] = 4;
-        CR[i] = 800;
-        LR[i] = 20;
-        MPG[i] = 5000;
-        JPG[i] = 150000;
-        MPI[i] = 32.174f / MPG[i] * 1.125f;
-        JPI[i] = 32.174f / JPG[i] * 1.125f;
         XX[i] = 60000 - 1500.0f * i;
         YY[i] = -800;
         XXd[i] = XAd[i] = 260;
@@ -45,9 +31,6 @@ void FourAircraftInFlight() {
         DOWN[i] = 0;
         YHT[i] = 800;
     }
-    MPI[0] = 32.174f / MPG[0];
-    JPI[0] = 32.174f / JPG[0];
-    MPG0 = MPG[0];
     PLANS = 3;
     std::fill(std::begin(YT), std::end(YT), 300.0f);
     std::fill(std::begin(RT), std::end(RT), 0.0f);

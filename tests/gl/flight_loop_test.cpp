@@ -14,8 +14,11 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 
-TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
-    StartUpPreamble();  // once per process; later calls do nothing
+namespace {
+// Start-up (once per process), then the first flight of mission 1 on a 1024 x 768 display
+// with the clock frozen at startMs and no waiting in Flip.
+bool OpenTestFlight(int32_t startMs) {
+    StartUpPreamble();
     CompleteStartUp();
     GW = 1024;
     GH = 768;
@@ -23,8 +26,13 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
     Count = 0;
     QUITS = 0;
     SetFramePacing(false);
-    SetTestClock(5000);
-    ASSERT_TRUE(OpenFlight());
+    SetTestClock(startMs);
+    return OpenFlight();
+}
+}  // namespace
+
+TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
+    ASSERT_TRUE(OpenTestFlight(5000));
     EXPECT_EQ(OPTS, 1);
     for (int i = 0; i < 40; ++i) {
         AdvanceTestClock(i == 10 ? 200 : 16);  // one slow frame is clamped to 50 ms
@@ -64,16 +72,7 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
 }
 
 TEST(FlightLoop, TheMissionMenuOpensItselfAndEnterStartsTheChosenMission) {
-    StartUpPreamble();
-    CompleteStartUp();
-    GW = 1024;
-    GH = 768;
-    START = 1;
-    Count = 0;
-    QUITS = 0;
-    SetFramePacing(false);
-    SetTestClock(9000);
-    ASSERT_TRUE(OpenFlight());
+    ASSERT_TRUE(OpenTestFlight(9000));
     for (int i = 0; i < 34; ++i) {
         AdvanceTestClock(16);
         ASSERT_TRUE(FlightFrame());

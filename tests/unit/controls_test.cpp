@@ -16,6 +16,7 @@
 #include "frontend/settings.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "tests/support/flight_state.h"
 
 namespace {
 
@@ -24,19 +25,7 @@ constexpr int kNoGroup = 6;  // the phase that reads no key group
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SettingsDefaults();
-        CreateGameArrays();
-        CreateMoreGameArrays();
-        GW = 1920;
-        GH = 1080;
-        ScreenSizes();
-        GainAdjust();
-        Variables();
-        for (int c = 0; c < kTerrainCells; ++c) {
-            YT[c] = 300;
-            RT[c] = 0;
-        }
-        FlushKeys();
+        ResetFlightOverOpenSea();
         FlushMouse();
         START = 1;
         OPTS = 1;

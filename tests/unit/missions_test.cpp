@@ -14,6 +14,7 @@
 #include "frontend/settings.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "tests/support/flight_state.h"
 
 namespace {
 
@@ -101,27 +102,11 @@ TEST(VariablesTest, BodyLengthTruncates) {
 class StartingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SettingsDefaults();
-        CreateGameArrays();
-        CreateMoreGameArrays();
-        GW = 1920;
-        GH = 1080;
-        ScreenSizes();
-        GainAdjust();
-        Variables();
-        FlatSea();
-        FlushKeys();
+        ResetFlightOverOpenSea();
         ScorX = 0;
         Count = 500;
     }
     void TearDown() override { SettingsDefaults(); }
-
-    static void FlatSea() {
-        for (int c = 0; c < kTerrainCells; ++c) {
-            YT[c] = 300;
-            RT[c] = 0;
-        }
-    }
 
     // Starts the mission from the fixed seed, in its own group.
     static void Start(int mission, int32_t seed = kSeed) {

@@ -450,9 +450,8 @@ bool HandleSdlEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     g_active = w;
                     break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (g_active == w) g_active = nullptr;
-                    break;
+                // A lost focus keeps the window as the keyboard's: the system sends keys only to
+                // a focused window anyway, and focus events can arrive late and out of order.
                 default:
                     break;
             }

@@ -24,8 +24,10 @@ int HertzOf(int hz) {
     return hz > 0 ? hz : 60;
 }
 
-// Waits so that flips come no faster than the display's refresh rate; vertical sync does
-// the waiting where the driver offers it, a sleep where it does not.
+// Waits so that flips come no faster than the display's refresh rate. Where vertical sync
+// works, the swap itself waits and the sleep here rarely does; where the driver accepts the
+// swap interval but does not wait (virtual displays, some compositors), a swap that returns
+// well within a period shows it, and from then on the sleep paces every flip.
 void Pace(int hertz) {
     using clock = std::chrono::steady_clock;
     const auto period = std::chrono::nanoseconds(1000000000LL / HertzOf(hertz));
@@ -35,7 +37,9 @@ void Pace(int hertz) {
         g_last_flip = now;
         return;
     }
-    auto due = g_last_flip + (g_vsync ? period * 9 / 10 : period);
+    if (g_vsync && now - g_last_flip < period / 2) g_vsync = false;
+    // Real vertical sync jitters a little around the period; allow for it only there.
+    const auto due = g_last_flip + (g_vsync ? period - std::chrono::microseconds(300) : period);
     if (now < due) std::this_thread::sleep_until(due);
     const auto after = clock::now();
     // A flip is never sooner than one period after the one before; a small oversleep is

@@ -17,5 +17,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
 export ZK_SOURCE_DIR="$PWD"
 
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" "$@"
+# Unit tests in parallel; the graphical ones one at a time, since windows, focus and the
+# pointer are shared by everything on one display. Both run on the virtual display.
+export ZK_BUILD="$BUILD" ZK_JOBS="$JOBS"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+  status=0
+  ctest --test-dir "$ZK_BUILD" --output-on-failure -j"$ZK_JOBS" -L unit "$@" || status=1
+  ctest --test-dir "$ZK_BUILD" --output-on-failure -L gl "$@" || status=1
+  exit $status' run-tests "$@"

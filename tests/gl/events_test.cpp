@@ -223,28 +223,39 @@ TEST_F(EventTest, MousePositionIsInBackBufferPixelsOfTheScaledDisplay) {
     EXPECT_EQ(MouseY(), 20);
 }
 
+// Pumps until the condition holds, for at most about a second; true when it came to hold.
+template <typename Cond>
+bool PumpUntil(Cond cond) {
+    for (int i = 0; i < 200; ++i) {
+        PumpSystemEvents();
+        if (cond()) return true;
+        SDL_Delay(5);
+    }
+    return false;
+}
+
 TEST_F(EventTest, JoysticksArePickedUpAndDroppedAsTheyArePlugged) {
     const int before = JoyCount();
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 9, 0);
     if (index < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
-    PumpSystemEvents();
-    ASSERT_EQ(JoyCount(), before + 1);
+    ASSERT_TRUE(PumpUntil([&] { return JoyCount() == before + 1; }));
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
     ASSERT_NE(stick, nullptr);
 
     SDL_JoystickSetVirtualAxis(stick, 1, -32768);
     SDL_JoystickSetVirtualButton(stick, 5, SDL_PRESSED);
-    PumpSystemEvents();
+    // The virtual stick's state reaches the pump asynchronously; wait for it, bounded.
+    PumpUntil([&] { return JoyY(before) < -0.99f && JoyDown(5, before); });
     EXPECT_FLOAT_EQ(JoyY(before), -1.0f);
     EXPECT_EQ(JoyDown(5, before), 1);
     EXPECT_EQ(JoyDown(6, before), 0);
     EXPECT_EQ(JoyDown(9, before), 0);  // no such button
     SDL_JoystickSetVirtualAxis(stick, 1, 16384);
-    PumpSystemEvents();
+    PumpUntil([&] { return JoyY(before) > 0.4f; });
     EXPECT_NEAR(JoyY(before), 0.5f, 0.001f);
 
     SDL_JoystickDetachVirtual(index);
-    PumpSystemEvents();
+    PumpUntil([&] { return JoyCount() == before; });
     EXPECT_EQ(JoyCount(), before);
     EXPECT_EQ(JoyY(before), 0.0f);
     EXPECT_EQ(JoyDown(5, before), 0);

@@ -2,6 +2,7 @@
 
 #include "flight/frame_loop.h"
 #include "flight/sounds.h"
+#include "frontend/screen_table.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -12,8 +13,10 @@ Screen RunScreen(Screen screen) {
     switch (screen) {
         case Screen::Flight:
             return FullScreen();
-        default:  // the front end's screens are not built yet: the program ends
+        case Screen::Finish:
             break;
+        default:
+            return RunFrontEndScreen(screen);
     }
     return Screen::Finish;
 }

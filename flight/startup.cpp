@@ -64,6 +64,5 @@ int GameMain() {
     InitZKprefs();
     ReadZKprefs();
     Resolution();
-    // Until the title screen exists, the flight opens at once.
-    RunScreens(Screen::Flight);
+    RunScreens(Screen::Title);
 }

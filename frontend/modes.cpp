@@ -4,8 +4,8 @@
 
 #include "flight/screens.h"
 #include "flight/tables.h"
+#include "frontend/screen_table.h"
 #include "frontend/settings.h"
-#include "platform/system.h"
 
 namespace {
 struct Mode {
@@ -60,6 +60,6 @@ void Resolution() {
 }
 
 void ScreenWidth() {
-    ShowErrorMessage("Zerkavo requires a Minimum Screen Width of 1000 pixels");
+    ScreenWidthWindow();
     Finish();
 }

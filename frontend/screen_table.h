@@ -1,0 +1,13 @@
+// The front end's part of the screen dispatcher.
+#pragma once
+
+#include "flight/screens.h"
+
+// Runs one front-end screen and returns the screen it hands over to. The dialogs and the
+// designer hand straight back to the title screen for now; a screen that is not the front
+// end's hands over to Finish.
+Screen RunFrontEndScreen(Screen screen);
+
+// The minimum-width message: a small window with the reason and an OK button; returns once
+// OK, Return, the close box or a quit request has closed it. The caller then ends the program.
+void ScreenWidthWindow();

@@ -1,0 +1,31 @@
+#include "frontend/screen_table.h"
+#include "platform/events.h"
+#include "platform/gui.h"
+
+void ScreenWidthWindow() {
+    Gadget* desktop = Desktop();
+    Gadget* window =
+        CreateWindow("", GadgetWidth(desktop) / 2 - 200, GadgetHeight(desktop) / 2 - 75, 400, 150,
+                     nullptr, WINDOW_TITLEBAR);
+    Gadget* label = CreateLabel("Zerkavo requires a Minimum Screen Width of 1000 pixels", 30, 15,
+                                340, 55, window, LABEL_CENTER);
+    SetGadgetFont(label, LookupGuiFont(GUIFONT_SANSSERIF, 20, 0));
+    Gadget* ok = CreateButton("OK", 310, 84, 80, 40, window, BUTTON_OK);
+    ActivateGadget(window);
+    for (;;) {
+        switch (WaitEvent()) {
+            case GadgetAction:
+                if (EventSource() == ok) {
+                    FreeGadget(window);
+                    return;
+                }
+                break;
+            case WindowClose:
+            case AppTerminate:
+                FreeGadget(window);
+                return;
+            default:
+                break;
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "frontend/screen_table.h"
 
+#include "frontend/designer.h"
+#include "frontend/dialogs.h"
 #include "frontend/save_prompt.h"
 #include "frontend/title.h"
 
@@ -10,10 +12,13 @@ Screen RunFrontEndScreen(Screen screen) {
         case Screen::SavePrompt:
             return SaveWind();
         case Screen::Designer:
+            return BuildPlane();
         case Screen::Choices:
+            return Choices();
         case Screen::Adjustments:
+            return Adjustments();
         case Screen::Resolution:
-            return Screen::Title;
+            return ScreenSelection();
         case Screen::Flight:
         case Screen::Finish:
             break;

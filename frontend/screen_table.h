@@ -3,9 +3,8 @@
 
 #include "flight/screens.h"
 
-// Runs one front-end screen and returns the screen it hands over to. The dialogs and the
-// designer hand straight back to the title screen for now; a screen that is not the front
-// end's hands over to Finish.
+// Runs one front-end screen and returns the screen it hands over to; a screen that is not
+// the front end's hands over to Finish.
 Screen RunFrontEndScreen(Screen screen);
 
 // The minimum-width message: a small window with the reason and an OK button; returns once

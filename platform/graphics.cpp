@@ -19,6 +19,7 @@ bool g_vsync = false;
 std::chrono::steady_clock::time_point g_last_flip;
 bool g_flipped_once = false;
 FlipHook g_flip_hook = nullptr;
+FlipHook g_test_flip_hook = nullptr;
 
 int HertzOf(int hz) {
     return hz > 0 ? hz : 60;
@@ -160,6 +161,7 @@ void Flip(int sync) {
     }
     PumpSystemEvents();  // keeps keyboard, mouse and window state current
     if (g_flip_hook) g_flip_hook();
+    if (g_test_flip_hook) g_test_flip_hook();
 }
 
 void SetGraphics(GraphicsContext* context) {
@@ -220,6 +222,10 @@ Pixmap* ReadBackBuffer() {
 
 void SetFlipHook(FlipHook hook) {
     g_flip_hook = hook;
+}
+
+void SetTestFlipHook(FlipHook hook) {
+    g_test_flip_hook = hook;
 }
 void SetFramePacing(bool on) {
     g_pacing = on;

@@ -54,6 +54,8 @@ Pixmap* ReadBackBuffer();
 // Hooks run by Flip after it presents (the audio layer commits its channel commands there).
 using FlipHook = void (*)();
 void SetFlipHook(FlipHook hook);
+// Test hook: a second function Flip runs, after the first (tests drive whole runs with it).
+void SetTestFlipHook(FlipHook hook);
 
 // Test hooks: turn the refresh-rate pacing of Flip(1) off or on; count GL draw calls.
 void SetFramePacing(bool on);

@@ -386,9 +386,17 @@ TEST_F(TitleScreen, ThePictureWindowClosedOrAskedToQuitBeforeItDrawsBuildsNothin
     }
 }
 
-TEST_F(TitleScreen, TheDispatcherRunsTheTitleAndHandsTheOtherDialogsBack) {
-    for (Screen s : {Screen::Designer, Screen::Choices, Screen::Adjustments, Screen::Resolution})
+TEST_F(TitleScreen, TheDispatcherRunsEachFrontEndScreen) {
+    // The designer and the dialogs each open their window; its close box hands back.
+    for (Screen s : {Screen::Designer, Screen::Choices, Screen::Adjustments, Screen::Resolution}) {
+        int opened = 0;
+        g_onCompose = [&](Gadget* w) {
+            if (opened++ == 0) guitest::CloseBox(w);
+        };
         EXPECT_EQ(RunFrontEndScreen(s), Screen::Title);
+        EXPECT_GT(opened, 0);
+    }
+    g_onCompose = nullptr;
     for (Screen s : {Screen::Flight, Screen::Finish})
         EXPECT_EQ(RunFrontEndScreen(s), Screen::Finish);
     bool shown = false;

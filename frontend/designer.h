@@ -1,0 +1,8 @@
+// The aircraft designer: sliders for the body, engine, wing and tail sizes, one or two wings,
+// the body colour, and the plane redrawn from the design at every change.
+#pragma once
+
+#include "flight/screens.h"
+
+// Runs the designer until OK, the close box or a quit request; returns the next screen.
+Screen BuildPlane();

@@ -27,7 +27,7 @@ using PixmapPtr = std::unique_ptr<Pixmap, PixmapDeleter>;
 // ---------------------------------------------------------------------------------------------
 // Writers
 
-struct PngSpec {
+struct PngPlan {
     int width = 0, height = 0;
     int color_type = PNG_COLOR_TYPE_RGB;
     int bit_depth = 8;
@@ -56,7 +56,7 @@ int Channels(int color_type) {
     }
 }
 
-size_t RowBytes(const PngSpec& s) {
+size_t RowBytes(const PngPlan& s) {
     return (static_cast<size_t>(s.width) * Channels(s.color_type) * s.bit_depth + 7) / 8;
 }
 
@@ -65,7 +65,7 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t n) {
 }
 void NoFlush(png_structp) {}
 
-std::string WritePng(const PngSpec& s) {
+std::string WritePng(const PngPlan& s) {
     EXPECT_EQ(s.raw.size(), RowBytes(s) * s.height);
     auto out = std::make_unique<std::string>();
     auto rows = std::make_unique<std::vector<png_bytep>>();
@@ -117,8 +117,8 @@ uint8_t Sample(int x, int y, int c) {
     return static_cast<uint8_t>(x * 37 + y * 91 + c * 53 + x * y * 5 + (x ^ y));
 }
 
-PngSpec Rgb8(int w, int h, int channels) {
-    PngSpec s;
+PngPlan Rgb8(int w, int h, int channels) {
+    PngPlan s;
     s.width = w;
     s.height = h;
     s.color_type = channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
@@ -128,14 +128,14 @@ PngSpec Rgb8(int w, int h, int channels) {
     return s;
 }
 
-struct JpegSpec {
+struct JpegPlan {
     int width = 0, height = 0;
     int components = 3;  // 1 grey, 3 RGB, 4 CMYK
     int quality = 90;
     std::vector<uint8_t> pixels;  // width * height * components
 };
 
-std::string WriteJpeg(const JpegSpec& s) {
+std::string WriteJpeg(const JpegPlan& s) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);  // errors exit: the test's pictures are always valid
@@ -173,8 +173,8 @@ std::string WriteJpeg(const JpegSpec& s) {
 }
 
 // Smooth colours, as a photograph or a painted briefing card would have them.
-JpegSpec SmoothJpeg(int w, int h, int components) {
-    JpegSpec s;
+JpegPlan SmoothJpeg(int w, int h, int components) {
+    JpegPlan s;
     s.width = w;
     s.height = h;
     s.components = components;
@@ -221,13 +221,13 @@ size_t FindChunk(const std::string& png, const char* type) {
 TEST(DecodePng, RgbAndRgbaAsStored) {
     for (int channels : {3, 4}) {
         SCOPED_TRACE(channels);
-        const PngSpec spec = Rgb8(13, 7, channels);
-        PixmapPtr p = DecodePngBytes(WritePng(spec));
+        const PngPlan plan = Rgb8(13, 7, channels);
+        PixmapPtr p = DecodePngBytes(WritePng(plan));
         ASSERT_TRUE(p);
         EXPECT_EQ(p->width, 13);
         EXPECT_EQ(p->height, 7);
         EXPECT_EQ(p->format, channels == 4 ? PixFormat::RGBA32 : PixFormat::RGB24);
-        EXPECT_EQ(p->pixels, spec.raw);
+        EXPECT_EQ(p->pixels, plan.raw);
     }
 }
 
@@ -235,7 +235,7 @@ TEST(DecodePng, RgbTransparencyChunkKeysExactlyWhite) {
     const std::vector<std::vector<uint8_t>> colours = {
         {255, 255, 255}, {254, 255, 255}, {0, 0, 0},     {255, 255, 254},
         {255, 254, 255}, {255, 255, 255}, {128, 64, 32}, {255, 255, 255}};
-    PngSpec s;
+    PngPlan s;
     s.width = 4;
     s.height = 2;
     for (const auto& c : colours) s.raw.insert(s.raw.end(), c.begin(), c.end());
@@ -266,7 +266,7 @@ TEST(DecodePng, PaletteExpandsToRgb) {
     for (const Case c :
          {Case{8, 256, 16, 16}, Case{4, 16, 51, 9}, Case{2, 4, 7, 3}, Case{1, 2, 9, 2}}) {
         SCOPED_TRACE(c.bit_depth);
-        PngSpec s;
+        PngPlan s;
         s.width = c.width;
         s.height = c.height;
         s.color_type = PNG_COLOR_TYPE_PALETTE;
@@ -302,7 +302,7 @@ TEST(DecodePng, PaletteExpandsToRgb) {
 }
 
 TEST(DecodePng, PaletteTransparencyGivesListedAlphaElse255) {
-    PngSpec s;
+    PngPlan s;
     s.width = 5;
     s.height = 1;
     s.color_type = PNG_COLOR_TYPE_PALETTE;
@@ -323,7 +323,7 @@ TEST(DecodePng, PaletteTransparencyGivesListedAlphaElse255) {
 TEST(DecodePng, SixteenBitSamplesKeepTheirHighByte) {
     for (int channels : {3, 4}) {
         SCOPED_TRACE(channels);
-        PngSpec s;
+        PngPlan s;
         s.width = 6;
         s.height = 4;
         s.bit_depth = 16;
@@ -355,7 +355,7 @@ TEST(DecodePng, GreyGivesGrey8AndLowBitGreyIsWidened) {
     };
     for (const Case c : {Case{8, 1}, Case{4, 17}, Case{2, 85}, Case{1, 255}}) {
         SCOPED_TRACE(c.bit_depth);
-        PngSpec s;
+        PngPlan s;
         s.width = 11;
         s.height = 3;
         s.color_type = PNG_COLOR_TYPE_GRAY;
@@ -380,7 +380,7 @@ TEST(DecodePng, GreyGivesGrey8AndLowBitGreyIsWidened) {
 }
 
 TEST(DecodePng, GreyWithAlphaGivesRgba) {
-    PngSpec s;
+    PngPlan s;
     s.width = 3;
     s.height = 1;
     s.color_type = PNG_COLOR_TYPE_GRAY_ALPHA;
@@ -392,7 +392,7 @@ TEST(DecodePng, GreyWithAlphaGivesRgba) {
               (std::vector<uint8_t>{10, 10, 10, 0, 200, 200, 200, 128, 255, 255, 255, 255}));
 
     // Grey with a transparency chunk likewise.
-    PngSpec t;
+    PngPlan t;
     t.width = 3;
     t.height = 1;
     t.color_type = PNG_COLOR_TYPE_GRAY;
@@ -411,8 +411,8 @@ TEST(DecodePng, InterlacedDecodesToTheSamePixels) {
     };
     for (const Size sz : {Size{1, 1}, Size{3, 5}, Size{37, 23}, Size{2000, 120}}) {
         SCOPED_TRACE(testing::Message() << sz.w << "x" << sz.h);
-        PngSpec plain = Rgb8(sz.w, sz.h, 4);
-        PngSpec adam7 = plain;
+        PngPlan plain = Rgb8(sz.w, sz.h, 4);
+        PngPlan adam7 = plain;
         adam7.interlace = true;
         const std::string a = WritePng(plain), b = WritePng(adam7);
         ASSERT_NE(a, b);
@@ -428,17 +428,17 @@ TEST(DecodePng, InterlacedDecodesToTheSamePixels) {
 }
 
 TEST(DecodePng, GammaAndColourChunksChangeNothing) {
-    const PngSpec plain = Rgb8(17, 9, 3);
+    const PngPlan plain = Rgb8(17, 9, 3);
     const std::string plain_bytes = WritePng(plain);
-    PngSpec gamma = plain;
+    PngPlan gamma = plain;
     gamma.gamma = 0.7;
     gamma.chrm = true;
     gamma.text = true;
-    PngSpec gamma_low = plain;
+    PngPlan gamma_low = plain;
     gamma_low.gamma = 1.0 / 2.2;
-    PngSpec srgb = plain;
+    PngPlan srgb = plain;
     srgb.srgb = true;
-    for (const PngSpec* s : {&gamma, &gamma_low, &srgb}) {
+    for (const PngPlan* s : {&gamma, &gamma_low, &srgb}) {
         const std::string bytes = WritePng(*s);
         ASSERT_GT(bytes.size(), plain_bytes.size());  // the chunks are there
         PixmapPtr p = DecodePngBytes(bytes);
@@ -474,7 +474,7 @@ TEST(DecodePng, BrokenFilesGiveNothing) {
 
 TEST(DecodePng, RefusesAbsurdSizes) {
     for (int width : {kMaxPictureSide, kMaxPictureSide + 1}) {
-        PngSpec s;
+        PngPlan s;
         s.width = width;
         s.height = 1;
         s.color_type = PNG_COLOR_TYPE_GRAY;
@@ -505,13 +505,13 @@ TEST(DecodePng, RefusesAbsurdSizes) {
 }
 
 TEST(DecodePng, ReadsFromTheCurrentPositionAndNotPastTheEnd) {
-    const PngSpec spec = Rgb8(5, 5, 3);
-    const std::string bytes = "JUNK" + WritePng(spec) + "TRAILER";
+    const PngPlan plan = Rgb8(5, 5, 3);
+    const std::string bytes = "JUNK" + WritePng(plan) + "TRAILER";
     StreamPtr s(OpenMemoryStream(bytes.data(), static_cast<int>(bytes.size())));
     s->Seek(4);
     PixmapPtr p(DecodePNG(*s));
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->pixels, spec.raw);
+    EXPECT_EQ(p->pixels, plan.raw);
     EXPECT_LE(s->Pos(), static_cast<int>(bytes.size()) - 7);
 }
 
@@ -519,28 +519,28 @@ TEST(DecodePng, ReadsFromTheCurrentPositionAndNotPastTheEnd) {
 // JPEG
 
 TEST(DecodeJpeg, BaselineColourGivesRgb24OfCloseColours) {
-    const JpegSpec spec = SmoothJpeg(1320, 400, 3);
-    const std::string bytes = WriteJpeg(spec);
+    const JpegPlan plan = SmoothJpeg(1320, 400, 3);
+    const std::string bytes = WriteJpeg(plan);
     ASSERT_GT(bytes.size(), 2u);
     PixmapPtr p = DecodeJpegBytes(bytes);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->width, 1320);
     EXPECT_EQ(p->height, 400);
     ASSERT_EQ(p->format, PixFormat::RGB24);
-    ASSERT_EQ(p->pixels.size(), spec.pixels.size());
+    ASSERT_EQ(p->pixels.size(), plan.pixels.size());
     long total = 0;
     int worst = 0;
-    for (size_t i = 0; i < spec.pixels.size(); ++i) {
-        const int d = std::abs(int(p->pixels[i]) - int(spec.pixels[i]));
+    for (size_t i = 0; i < plan.pixels.size(); ++i) {
+        const int d = std::abs(int(p->pixels[i]) - int(plan.pixels[i]));
         total += d;
         worst = std::max(worst, d);
     }
-    EXPECT_LT(double(total) / spec.pixels.size(), 3.0);
+    EXPECT_LT(double(total) / plan.pixels.size(), 3.0);
     EXPECT_LT(worst, 32);
 }
 
 TEST(DecodeJpeg, GreyGivesGrey8AndOtherComponentCountsNothing) {
-    const JpegSpec grey = SmoothJpeg(33, 17, 1);
+    const JpegPlan grey = SmoothJpeg(33, 17, 1);
     PixmapPtr p = DecodeJpegBytes(WriteJpeg(grey));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->format, PixFormat::Grey8);
@@ -703,7 +703,7 @@ TEST(MaskPixmap, GreyAndRgbaSources) {
 }
 
 TEST(MaskPixmap, BlackMaskOnALoadedPicture) {
-    PngSpec s;
+    PngPlan s;
     s.width = 3;
     s.height = 2;
     s.raw = {0, 0, 0, 200, 100, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};

@@ -235,9 +235,7 @@ void QuitKeys() {
     NOKEY = 2;
     QUITS = 1;
     PAUSE = 0;
-    for (Channel* c : {ChanOne, ChanTwo, ChanThree, ChanFour, ChanFive, ChanSix, ChanSeven,
-                       ChanEight, ChanNine, ChanTen, ChanEleven})
-        PauseChannel(c);
+    for (Channel* c : AllChannels()) PauseChannel(c);
     EndGraphics();
     ShowMouse();
     FlightLeft = true;

@@ -68,16 +68,12 @@ Image* PropAnim = nullptr;
 
 namespace {
 
-std::string Embedded(const char* name) {
-    return std::string(kEmbeddedPrefix) + name;
-}
-
 Image* Load(const char* name, int flags = -1) {
-    return LoadImage(Embedded(name), flags);
+    return LoadImage(EmbeddedUrl(name), flags);
 }
 
 Image* LoadStrip(const char* name, int cellW, int cellH, int count, int flags = -1) {
-    return LoadAnimImage(Embedded(name), cellW, cellH, 0, count, flags);
+    return LoadAnimImage(EmbeddedUrl(name), cellW, cellH, 0, count, flags);
 }
 
 }  // namespace
@@ -135,7 +131,7 @@ void LoadStartupPictures() {
     Options = Load("Grafix/Options2.png");
     Missions = LoadStrip("Grafix/Missions.jpg", 220, 400, 6);
     Control = Load("Grafix/Controls2.png");
-    Title = LoadPixmap(Embedded("Grafix/Title2.png"));
+    Title = LoadPixmap(EmbeddedUrl("Grafix/Title2.png"));
 
     Tormeg =
         LoadStrip("Grafix/TormegNZ.png", 50, 120, 40, MASKEDIMAGE | FILTEREDIMAGE | DYNAMICIMAGE);

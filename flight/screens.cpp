@@ -29,9 +29,7 @@ void RunScreens(Screen first) {
 }
 
 void Finish() {
-    for (Channel* c : {ChanOne, ChanTwo, ChanThree, ChanFour, ChanFive, ChanSix, ChanSeven,
-                       ChanEight, ChanNine, ChanTen, ChanEleven})
-        StopChannel(c);
+    for (Channel* c : AllChannels()) StopChannel(c);
     EndGraphics();
     ShowMouse();
     EndProcess(0);

@@ -31,7 +31,7 @@ Channel* ChanEleven = nullptr;
 namespace {
 // Flags 3 loop the sound; 2 plays it once.
 Sound* Load(const char* name, int flags) {
-    return LoadSound(std::string(kEmbeddedPrefix) + name, flags);
+    return LoadSound(EmbeddedUrl(name), flags);
 }
 }  // namespace
 

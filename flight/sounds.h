@@ -1,6 +1,8 @@
 // The ten flight sounds and the eleven audio channels, each channel with its one sound.
 #pragma once
 
+#include <array>
+
 struct Sound;
 struct Channel;
 
@@ -29,3 +31,9 @@ extern Channel* ChanEleven;  // teletype
 
 // Loads the sounds and sets up the channels; the looping ones wait paused at their start.
 void LoadSoundsAndChannels();
+
+// The eleven channels, ChanOne first.
+inline std::array<Channel*, 11> AllChannels() {
+    return {ChanOne,   ChanTwo,   ChanThree, ChanFour, ChanFive,  ChanSix,
+            ChanSeven, ChanEight, ChanNine,  ChanTen,  ChanEleven};
+}

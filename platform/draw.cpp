@@ -209,7 +209,6 @@ void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly
     if (!c) return;
     FrameTexture t;
     if (!ResolveFrame(image, frame, t)) return;
-    BeginDraw(*c);  // a texture upload may have disturbed the bindings
     const DrawState& s = c->state;
     const float ax = s.ox + px, ay = s.oy + py;
     const float r = lx + image->width, b = ly + image->height;

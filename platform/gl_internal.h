@@ -113,7 +113,3 @@ namespace gl {
 // and scale, placed at the untransformed point (px, py) plus the origin. Used for glyphs.
 void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly);
 }  // namespace gl
-
-// Internal image access for the renderer and fonts.
-Pixmap* ImageFramePixmapMutable(Image* image, int frame);
-void ImageFrameTouched(Image* image, int frame);  // pixels changed: upload again

@@ -170,18 +170,11 @@ const Pixmap* ImagePixmap(const Image* image, int frame) {
 }
 
 Pixmap* LockImage(Image* image, int frame) {
-    return ImageFramePixmapMutable(image, frame);
+    if (!image || frame < 0 || frame >= ImageFrames(image)) return nullptr;
+    return image->frames[static_cast<size_t>(frame)].pixels;
 }
 
 void UnlockImage(Image* image, int frame) {
-    ImageFrameTouched(image, frame);
-}
-
-Pixmap* ImageFramePixmapMutable(Image* image, int frame) {
-    return const_cast<Pixmap*>(ImagePixmap(image, frame));
-}
-
-void ImageFrameTouched(Image* image, int frame) {
     if (image && frame >= 0 && frame < ImageFrames(image))
         image->frames[static_cast<size_t>(frame)].pixelGen++;
 }

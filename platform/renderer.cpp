@@ -374,9 +374,9 @@ FrameTexture WhiteTexel() {
     static Image* white = nullptr;
     if (!white) {
         white = CreateImage(4, 4, 1, FILTEREDIMAGE);
-        Pixmap* p = ImageFramePixmapMutable(white, 0);
+        Pixmap* p = LockImage(white, 0);
         std::fill(p->pixels.begin(), p->pixels.end(), 255);
-        ImageFrameTouched(white, 0);
+        UnlockImage(white, 0);
     }
     if (!g_white_ready || white->frames[0].epoch != g_epoch) {
         FrameTexture t;

@@ -21,6 +21,9 @@ public:
 
 // The address form of embedded files: "embedded::Grafix/WING.png".
 inline constexpr const char* kEmbeddedPrefix = "embedded::";
+inline std::string EmbeddedUrl(const std::string& name) {
+    return kEmbeddedPrefix + name;
+}
 
 // Opens a stream by url: "embedded::NAME" opens the embedded file NAME.
 // Returns nullptr when nothing can be opened.

@@ -24,14 +24,6 @@ bool StartPlatform() {
     return true;
 }
 
-bool PollQuitRequest() {
-    bool quit = KeyHit(KEY_ESCAPE) > 0;
-    while (int id = PollEvent()) {
-        if (id == AppTerminate || id == WindowClose) quit = true;
-    }
-    return quit;
-}
-
 void ShowErrorMessage(const char* text) {
     std::fprintf(stderr, "Zerkavo: %s\n", text);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zerkavo", text, nullptr);

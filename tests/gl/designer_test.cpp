@@ -28,6 +28,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
+#include "tests/support/game_pictures.h"
 #include "tests/support/screen_script.h"
 
 namespace {
@@ -66,17 +67,7 @@ bool Repainted(Gadget* window) {
 
 class Designer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        AutoMidHandle(true);
-        AutoImageFlags(15);
-        if (!NavPlane) {
-            RegisterEmbeddedFiles();
-            CreateBlankImages();
-            LoadStartupPictures();
-            LoadFlightPictures();
-        }
-        AutoMidHandle(false);
-    }
+    static void SetUpTestSuite() { LoadGamePicturesOnce(); }
     void SetUp() override {
         SettingsDefaults();
         Count = 0;

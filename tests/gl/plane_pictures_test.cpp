@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "tests/support/game_pictures.h"
 
 namespace {
 
@@ -21,22 +22,12 @@ protected:
         }
         SetGraphics(GameDisplay());
         SetFramePacing(false);
-        AutoMidHandle(true);
-        AutoImageFlags(15);
-        if (!NavPlane) {
-            RegisterEmbeddedFiles();
-            CreateBlankImages();
-            LoadStartupPictures();
-            LoadFlightPictures();
-        }
+        LoadGamePicturesOnce();
         SetAlpha(1);
         SetOrigin(0, 0);
         SettingsDefaults();
     }
-    void TearDown() override {
-        AutoMidHandle(false);
-        SettingsDefaults();
-    }
+    void TearDown() override { SettingsDefaults(); }
     // Bounding box of opaque pixels: {x0, y0, x1, y1}, or all -1.
     static std::array<int, 4> Opaque(Image* img) {
         const Pixmap* p = ImagePixmap(img, 0);

@@ -5,6 +5,7 @@
 #include "flight/startup.h"
 #include "flight/tables.h"
 #include "frontend/settings.h"
+#include "tests/support/game_pictures.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
@@ -24,14 +25,7 @@ protected:
         SetZoom(1);
         SetViewport(0, 0, kW, kH);
         SetTransform(0, 1, 1);
-        AutoMidHandle(true);
-        AutoImageFlags(15);
-        if (!NavPlane) {
-            RegisterEmbeddedFiles();
-            CreateBlankImages();
-            LoadStartupPictures();
-            LoadFlightPictures();
-        }
+        LoadGamePicturesOnce();
         CreatePolygonTables();
         GH = kH;
         SetBlend(ALPHABLEND);
@@ -41,7 +35,6 @@ protected:
         SetMaskColor(0, 0, 0);
         PreRenderSprites();
     }
-    void TearDown() override { AutoMidHandle(false); }
 
     static const uint8_t* At(Image* img, int frame, int x, int y) {
         return ImagePixmap(img, frame)->Row(y) + x * 4;

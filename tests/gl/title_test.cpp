@@ -22,6 +22,7 @@
 #include "platform/gui_test_driver.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "tests/support/game_pictures.h"
 
 namespace {
 
@@ -62,16 +63,7 @@ bool IsTitleWindow(Gadget* w) {
 
 class TitleScreen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (NavPlane) return;  // another suite loaded them
-        AutoMidHandle(true);
-        AutoImageFlags(15);
-        RegisterEmbeddedFiles();
-        CreateBlankImages();
-        LoadStartupPictures();
-        LoadFlightPictures();
-        AutoMidHandle(false);
-    }
+    static void SetUpTestSuite() { LoadGamePicturesOnce(); }
     void SetUp() override {
         SettingsDefaults();
         Count = 1;  // the pictures are built unless a test says otherwise

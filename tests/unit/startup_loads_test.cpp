@@ -11,20 +11,13 @@
 #include "platform/pixmap.h"
 #include "platform/store.h"
 #include "platform/stream.h"
+#include "tests/support/game_pictures.h"
 
 namespace {
 
 class StartUpLoads : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RegisterEmbeddedFiles();
-        AutoMidHandle(true);
-        AutoImageFlags(15);
-        SetMaskColor(0, 0, 0);
-        CreateBlankImages();
-        LoadStartupPictures();
-        LoadFlightPictures();
-    }
+    static void SetUpTestSuite() { LoadGamePicturesOnce(); }
     static void TearDownTestSuite() {
         AutoMidHandle(false);
         AutoImageFlags(3);
@@ -118,7 +111,7 @@ TEST_F(StartUpLoads, MaskingClearsExactlyTheMaskColourOfPicturesWithoutAlpha) {
     for (const Load& l : kLoads) {
         SCOPED_TRACE(l.name);
         std::unique_ptr<Pixmap, void (*)(Pixmap*)> file(
-            LoadPixmap(std::string(kEmbeddedPrefix) + "Grafix/" + l.file), FreePixmap);
+            LoadPixmap(EmbeddedUrl(std::string("Grafix/") + l.file)), FreePixmap);
         ASSERT_NE(file, nullptr);
         const int cellsPerRow = file->width / l.w;
         const int mr = l.mask >> 16, mg = (l.mask >> 8) & 255, mb = l.mask & 255;

@@ -23,5 +23,8 @@ export ZK_BUILD="$BUILD" ZK_JOBS="$JOBS"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   status=0
   ctest --test-dir "$ZK_BUILD" --output-on-failure -j"$ZK_JOBS" -L unit "$@" || status=1
-  ctest --test-dir "$ZK_BUILD" --output-on-failure -L gl "$@" || status=1
+  # The threads of the software renderer can crash the leak scan at exit, so the
+  # graphical tests check memory errors but not leaks; the unit tests check leaks too.
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+    ctest --test-dir "$ZK_BUILD" --output-on-failure -L gl "$@" || status=1
   exit $status' run-tests "$@"

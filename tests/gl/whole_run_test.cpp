@@ -54,10 +54,6 @@ TEST(WholeRunDeathTest, PlayLeaveQuitYesAndTheNextStartReadsTheFile) {
     const fs::path config = fs::temp_directory_path() / "zk-whole-run-test";
     if (!::testing::internal::InDeathTestChild()) fs::remove_all(config);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    // The run ends through exit() with the whole game still held in its globals, as the
-    // program does; that is no leak, so the child started below does not look for any.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     EXPECT_EXIT(
         {
             guitest::OnWindowComposed(&Player);

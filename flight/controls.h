@@ -16,3 +16,7 @@ extern uint8_t OPkey;   // mission menu: highlighted group 1-3
 extern uint8_t STkey;   // mission menu: highlighted mission
 extern uint8_t ContF;   // blink counter of the turbo light, 0 idle, 1-20 blinking
 extern uint8_t FLASH;   // turbo light on the panel
+
+// The flight controls of one frame: the joystick or mouse and keys, the key groups of the
+// flight's phase, the mission menu and the key lock-out. The quit keys set FlightLeft.
+void Controls();

@@ -11,6 +11,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "game/arith.h"
 
 float YAd = 0, YBd = 0;
 int32_t JL = 0;
@@ -24,12 +25,6 @@ float RAlast[kAircraft], dRA[kAircraft];
 float AOAF = 0;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
-
-double Sgn(double x) {
-    return (x > 0) - (x < 0);
-}
 
 // The terrain cell under the player as the world view left it, held to the arrays.
 int GroundCell() {
@@ -52,14 +47,14 @@ void AircraftStep(int i) {
     // Head: air density, dynamic pressure and the attitude as the step begins.
     SIGMA[i] = static_cast<float>(1.0 + std::min(0.0, 2.085e-5f * static_cast<double>(YY[i])));
     QDYN[i] = static_cast<float>(static_cast<double>(RHOH[i]) * SIGMA[i] * XAd[i] * XAd[i]);
-    Sin_RR[i] = static_cast<float>(std::sin(RR[i] * kDeg));
-    Cos_RR[i] = static_cast<float>(std::cos(RR[i] * kDeg));
+    Sin_RR[i] = static_cast<float>(std::sin(RR[i] * kDegToRad));
+    Cos_RR[i] = static_cast<float>(std::cos(RR[i] * kDegToRad));
 
     if (i != 0 && DOWN[i] == 0 && Cont6 == 0) ComputerPilot(i);
     AeroForces(i);
 
     // The ground forces act on the player's plane alone, along the slope under it.
-    const double slope = RT[GroundCell()] * kDeg;
+    const double slope = RT[GroundCell()] * kDegToRad;
     const double normal = static_cast<double>(FM) + FR;
     const double along = static_cast<double>(THRUST[i]) - DRAG[i];
 
@@ -85,7 +80,7 @@ void AircraftStep(int i) {
         DXX[i] = static_cast<float>(dx);
         DYY[i] = static_cast<float>(dy);
         DRR[i] = static_cast<float>(
-            std::atan2(static_cast<double>(DYY[i]), -static_cast<double>(DXX[i])) / kDeg);
+            std::atan2(static_cast<double>(DYY[i]), -static_cast<double>(DXX[i])) / kDegToRad);
         DDD[i] = static_cast<float>(
             std::sqrt(static_cast<double>(DXX[i]) * DXX[i] + static_cast<double>(DYY[i]) * DYY[i]));
     }
@@ -113,7 +108,7 @@ void AircraftStep(int i) {
     const double ay = static_cast<double>(YYd[i]) + YWd;
     XAd[i] = static_cast<float>(std::sqrt(ax * ax + ay * ay));
     RAlast[i] = RA[i];
-    RA[i] = static_cast<float>(std::atan2(ay, ax) / kDeg);
+    RA[i] = static_cast<float>(std::atan2(ay, ax) / kDegToRad);
     dRA[i] = RAlast[i] - RA[i];
 
     // The attitude follows the path across its jump at -x, and stays within +-270.

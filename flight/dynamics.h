@@ -1,5 +1,4 @@
-// The flight-model step of every aircraft in play (Dynamics, declared in frame_loop.h), its
-// stages, and the opening of the world view that places the other aircraft on the screen.
+// The flight-model step of every aircraft in play and its stages.
 #pragma once
 
 #include <cstdint>
@@ -36,16 +35,9 @@ extern float RAlast[kAircraft];  // flight-path angle before the step
 extern float dRA[kAircraft];     // RAlast - RA
 extern float AOAF;               // flap angle of attack of the player's plane, degrees
 
-// Working storage of one world-view frame, zeroed by its opening.
-constexpr int kFrameBalloons = 8;
-extern float DXB[kFrameBalloons];  // balloon x offset from the player, ft
-extern float DYB[kFrameBalloons];  // balloon y offset from the player, ft
-extern float DDB[kFrameBalloons];  // balloon distance from the player, ft
-extern float DRB[kFrameBalloons];  // balloon bearing, degrees
-extern float XBS;                  // battleship screen x, px
-extern float RBS;                  // battleship rocking angle, degrees
-extern float RFd;                  // flap motion rate, deg/s
-extern float RGd;                  // gear-leg motion rate, deg/s
+// One flight-model step: ground forces and wind, then every aircraft in play, then the
+// world wrap. The frame loop skips it while the game is paused.
+void Dynamics();
 
 // Stages of the step, in the order Dynamics runs them.
 void WheelForces();         // FM, FR, FB, the main wheel's spin and the turbo budget
@@ -58,10 +50,3 @@ void WorldWrap();           // the player back into 0..168,960 ft, and OCEAN
 // Moves aircraft p one world length towards the player when it has strayed more than half a
 // world away.
 void WrapFar(int p);
-
-// First work of the world view on every frame: the frame's working storage, the viewport of
-// the world-view band, camera and alpha, and the other aircraft's screen positions, near
-// latch and, every sixteenth frame, relative wrap.
-void WorldViewOpening();
-// The aircraft pass of the opening alone.
-void PlaceOtherAircraft();

@@ -6,11 +6,10 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "game/arith.h"
 #include "platform/random.h"
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // The player's elevator follows the command, turned over when inverted; damage and flutter
 // act on it, and a lost engine or propeller holds the throttle at 0.
@@ -69,13 +68,13 @@ void AeroForces(int i) {
         DRAG[i] = static_cast<float>(DG[i] * q * (1.0 + 0.0178f * aoa * aoa) *
                                      (1.0 + 0.07f * P * RF[0]) * (1.0 + 0.1f * P * GEARS));
     } else {
-        const double s = std::sin(aoa * kDeg);
+        const double s = std::sin(aoa * kDegToRad);
         LIFTW[i] = static_cast<float>(CD[i] * q * (static_cast<double>(AW[i]) + AF[i]) * s);
         LIFTT[i] = static_cast<float>(CD[i] * q * (static_cast<double>(AT[i]) + AE[i]) * s);
         DRAG[i] = static_cast<float>(
             0.2f * CD[i] * q *
             (static_cast<double>(AW[i]) + AF[i] + static_cast<double>(AT[i]) + AE[i]) *
-            std::cos(aoa * kDeg));
+            std::cos(aoa * kDegToRad));
     }
 
     THRUST[i] = static_cast<float>(static_cast<double>(DP[i]) * SIGMA[i] * THROT[i] *

@@ -8,18 +8,9 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/settings.h"
 #include "platform/random.h"
-
-namespace {
-
-constexpr double kDeg = 0.017453292519943295;
-
-int Sgn(double x) {
-    return (x > 0) - (x < 0);
-}
-
-}  // namespace
 
 void WheelForces() {
     // Both contacts stiffen with the square root of the airspeed.
@@ -67,7 +58,7 @@ void Wind() {
                 Limits(static_cast<float>(30 * WIND), static_cast<float>(WINDS)));
         if (WINDS != 0) {
             // The air runs along the ground under the player, with a small jitter.
-            const double slope = RT[JL >= 0 && JL < kTerrainCells ? JL : 0] * kDeg;
+            const double slope = RT[JL >= 0 && JL < kTerrainCells ? JL : 0] * kDegToRad;
             YWd = static_cast<float>(XWd * std::tan(slope) + 0.125 * Rand(-1, 1));
         }
     }

@@ -2,27 +2,15 @@
 // or cruises at a height of its own, and keeps clear of the ground and the carrier.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "flight/dynamics.h"
 #include "flight/state.h"
+#include "game/arith.h"
 
 namespace {
 
-double Sgn(double x) {
-    return (x > 0) - (x < 0);
-}
-
 double Flag(bool b) {
     return b ? 1.0 : 0.0;
-}
-
-// Truncation toward zero into a 32-bit int, saturating where the value does not fit.
-int32_t WholeFeet(double v) {
-    if (!(v == v)) return 0;
-    v = std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                   static_cast<double>(std::numeric_limits<int32_t>::max()));
-    return static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -42,7 +30,7 @@ void ComputerPilot(int i) {
                                               0.1f * Flag(ahead < 1564.0) *
                                                   (static_cast<double>(XXd[0]) - XXd[i]) -
                                               1.25 * Flag(rr < -2) * rr)));
-        YHTS[i] = WholeFeet(std::max(120.0, static_cast<double>(YHT[0])));
+        YHTS[i] = Int(std::max(120.0, static_cast<double>(YHT[0])));
         rec = std::max(-15.0, std::min(30.0, 0.1875 * REC[i] + 0.25 * (YHTS[i] - yht)));
     } else {
         // Cruise at 175 + 25 i ft, throttle from the pitch attitude alone.

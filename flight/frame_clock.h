@@ -11,7 +11,6 @@ extern float TT;         // running sum of every dT, s
 extern int32_t Tfps;     // millisecond clock at the last renewal of FPS
 extern int32_t CntFR;    // frames since the last renewal of FPS
 extern std::string FPS;  // frames-per-second figure shown on the panel
-extern int32_t Count;    // frame counter shared with the front end
 extern uint8_t Cont6;    // seven-frame phase, 0-6
 extern uint8_t Cont15;   // sixteen-frame phase, 0-15
 

@@ -1,14 +1,19 @@
+// The flight: opening the game display and the frame loop that runs the stages in order.
 #include "flight/frame_loop.h"
 
 #include <cmath>
 
+#include "flight/controls.h"
 #include "flight/dynamics.h"
-#include "flight/frame_clock.h"
+#include "flight/missions.h"
+#include "flight/overlay/text_over.h"
+#include "flight/panel/draw_bot.h"
 #include "flight/scales.h"
 #include "flight/sprites.h"
 #include "flight/state.h"
+#include "flight/view/draw_top.h"
 #include "flight/world.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
@@ -63,18 +68,4 @@ Screen LOOP() {
 Screen FullScreen() {
     if (!OpenFlight()) return Screen::Title;  // no display: back to the title screen
     return LOOP();
-}
-
-void DrawTOP() {
-    WorldViewOpening();
-    SeaFog();
-}
-
-void DrawBOT() {}
-
-void TextOver() {
-    FrameClock();
-    SetViewport(0, 0, GW, GH);
-    SetScreenFocus(0, 0);
-    SetZoom(1);
 }

@@ -1,7 +1,7 @@
 // The game display and its endless frame loop.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // The flight: opens the display, prepares the sprites, the scales, the world and the mission,
 // then runs frames until the player leaves; returns the screen to hand over to. A display
@@ -17,14 +17,3 @@ Screen LOOP();
 
 // Set by the quit keys: the flight hands over to the title screen after this pass.
 extern bool FlightLeft;
-
-// The steps of a frame, in their order.
-void Controls();
-void Dynamics();
-void DrawTOP();
-void DrawBOT();
-void TextOver();
-
-// Flight-model parameters of the four aircraft, and the start of the mission START.
-void Variables();
-void Starting();

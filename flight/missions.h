@@ -57,6 +57,11 @@ extern float YA;    // main-wheel contact depth, ft, negative while pressed in
 extern float YB;    // tail-wheel contact depth, ft
 extern float GD;    // zoom of the situation display
 
+// Flight-model parameters of the four aircraft from the design.
+void Variables();
+// The start of the mission START: the common reset, the mile draw and the mission's row.
+void Starting();
+
 // The mission rows, by course: each places the aircraft for START after the common reset.
 // mile is the start's mile draw, 1-31.
 void DefaultRow();          // take-off from the home runway, for any START without a row

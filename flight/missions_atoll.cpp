@@ -4,7 +4,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/random.h"
 
 void DefaultRow() {

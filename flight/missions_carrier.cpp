@@ -3,7 +3,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/random.h"
 
 // The three others in low company with the player at the given mile (missions 17 and 23).

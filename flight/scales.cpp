@@ -1,10 +1,11 @@
+// Screen metrics and the world scale derived from the zoom step, the screen and the design.
 #include "flight/scales.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "flight/images.h"
-#include "frontend/settings.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/image.h"
 
 int32_t GWH = 0, GWQ = 0, GHH = 0, GW_2 = 0, GW_4 = 0;
@@ -81,9 +82,4 @@ int GainAdjust() {
     }
     SetImageHandle(Skid, 154.0f, skidY);
     return 0;
-}
-
-float Limits(float a, float x) {
-    const double m = std::min(static_cast<double>(a), static_cast<double>(x));
-    return static_cast<float>(std::max(static_cast<double>(-a), m));
 }

@@ -38,6 +38,3 @@ void ScreenSizes();
 // Every scale above from GGI, GW, GH, GWH and the design (PW0, PT0, PB0, Xtail); sets the
 // handle of Skid for the zoom step. Returns 0.
 int GainAdjust();
-
-// x held to -a..a: Max(Min(x, a), -a). A negative a gives -a.
-float Limits(float a, float x);

@@ -1,10 +1,11 @@
+// The sprites drawn and grabbed each time the game display opens.
 #include "flight/sprites.h"
 
 #include <algorithm>
 
-#include "flight/images.h"
-#include "flight/tables.h"
-#include "frontend/settings.h"
+#include "game/images.h"
+#include "game/settings.h"
+#include "game/tables.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

@@ -1,9 +1,10 @@
+// The flight's global arrays and values, the terrain cell rule and the height above the surface.
 #include "flight/state.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "frontend/settings.h"
+#include "game/settings.h"
 
 uint8_t PLANS = 0;
 

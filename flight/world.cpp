@@ -1,3 +1,4 @@
+// World generation: the clouds and fog offsets, the terrain map and the course patch.
 #include "flight/world.h"
 
 #include <algorithm>
@@ -6,14 +7,12 @@
 #include "flight/scales.h"
 #include "flight/state_effects.h"
 #include "flight/state_terrain.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
 namespace {
-
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 
 double SinD(double degrees) {
     return std::sin(degrees * kDegToRad);

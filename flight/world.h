@@ -14,8 +14,3 @@ void TerrainMap();
 // Rewrites cells 10,420-11,050 for the course: 1 the atoll with its runway, 2 and 3 the
 // carrier deck. Returns 0.
 int AtollPatch(uint8_t course);
-
-// The sea-fog banks of missions 6, 7 and 21-26, the world view's last pictures: while the
-// screen's left edge is within 10,000 ft of x 85,806, drifts banks 0-11 with the air (unless
-// paused) and draws them low over the sea.
-void SeaFog();

@@ -1,10 +1,12 @@
+// The aircraft designer: sliders, wing choice, colour, Defaults and Random, with the plane redrawn.
 #include "frontend/designer.h"
 
 #include <algorithm>
 
-#include "flight/frame_clock.h"
 #include "frontend/plane_pictures.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/frame_count.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
@@ -178,7 +180,7 @@ Screen BuildPlane() {
         switch (id) {
             case GadgetAction:
                 if (source == d.ok) {
-                    Count = static_cast<int32_t>(static_cast<uint32_t>(Count) + 1u);
+                    Count = WrapIncrement(Count);
                     FreeGadget(window);
                     return Screen::Title;
                 }

@@ -2,7 +2,7 @@
 // the body colour, and the plane redrawn from the design at every change.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // Runs the designer until OK, the close box or a quit request; returns the next screen.
 Screen BuildPlane();

@@ -1,8 +1,9 @@
+// The keyboard-and-mouse dialog: the three control sensitivities.
 #include <algorithm>
 #include <string>
 
 #include "frontend/dialogs.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/events.h"
 #include "platform/gui.h"
 

@@ -1,7 +1,8 @@
+// The game-choices dialog: peak heights, wave heights, wind and scoring, with Defaults and Undo.
 #include <string>
 
 #include "frontend/dialogs.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/events.h"
 #include "platform/gui.h"
 

@@ -1,9 +1,10 @@
+// The screen-resolution dialog: the list of usable display modes.
 #include <algorithm>
 #include <string>
 
-#include "flight/tables.h"
 #include "frontend/dialogs.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
+#include "game/tables.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/gui.h"

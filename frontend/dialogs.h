@@ -3,7 +3,7 @@
 // quit request.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // Peak heights, wave heights, wind speeds and scoring, with Defaults and Undo.
 Screen Choices();

@@ -1,11 +1,12 @@
+// The display-mode list: the usable modes filtered and sorted, and the chosen screen size.
 #include "frontend/modes.h"
 
 #include <algorithm>
 
-#include "flight/screens.h"
-#include "flight/tables.h"
 #include "frontend/screen_table.h"
-#include "frontend/settings.h"
+#include "game/screen.h"
+#include "game/settings.h"
+#include "game/tables.h"
 
 namespace {
 struct Mode {

@@ -1,9 +1,10 @@
+// The plane pictures from the side and from above, composed from the part images and grabbed.
 #include "frontend/plane_pictures.h"
 
 #include <algorithm>
 
-#include "flight/images.h"
-#include "frontend/settings.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 

@@ -1,9 +1,10 @@
+// The preferences file: probing the candidates, reading with range rules, the atomic save.
 #include "frontend/preferences.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/files.h"
 
 std::string Path;

@@ -1,3 +1,4 @@
+// The save prompt shown on QUIT: YES saves the preferences, NO leaves them.
 #include "frontend/save_prompt.h"
 
 #include "frontend/preferences.h"

@@ -2,7 +2,7 @@
 // are to be kept, and ends the program either way.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // Runs the prompt: YES writes the preferences, NO does not; after either, a 200 ms pause.
 // The close box and a quit request leave at once without saving. Returns Finish. A save that

@@ -1,3 +1,4 @@
+// The front end's part of the screen dispatcher.
 #include "frontend/screen_table.h"
 
 #include "frontend/designer.h"

@@ -1,7 +1,7 @@
 // The front end's part of the screen dispatcher.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // Runs one front-end screen and returns the screen it hands over to; a screen that is not
 // the front end's hands over to Finish.

@@ -1,3 +1,4 @@
+// The minimum-width message: a small window saying the game needs a screen 1,000 pixels wide.
 #include "frontend/screen_table.h"
 #include "platform/events.h"
 #include "platform/gui.h"

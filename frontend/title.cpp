@@ -1,11 +1,13 @@
+// The title screen with the animated plane and its six buttons.
 #include "frontend/title.h"
 
 #include <cstdint>
 
-#include "flight/frame_clock.h"
-#include "flight/images.h"
 #include "frontend/plane_pictures.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/frame_count.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
@@ -14,11 +16,6 @@
 #include "platform/input.h"
 
 namespace {
-
-// n + 1, wrapping as an unsigned count rather than overflowing.
-int32_t Next(int32_t n) {
-    return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
-}
 
 struct TitleButton {
     const char* text;
@@ -78,7 +75,7 @@ void PaintPlane(Gadget* canvas, int& propFrame) {
     Flip(0);
     SetScale(1, 1);
     SetOrigin(0, 0);
-    Count = Next(Count);
+    Count = WrapIncrement(Count);
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ Screen PictureWindow() {
                 Cls();
                 NavPlaneDraw();
                 FreeGadget(window);
-                Count = Next(Count);
+                Count = WrapIncrement(Count);
                 return Screen::Title;
             case WindowClose:
                 // It has no close box; should one come, the title screen starts it again.

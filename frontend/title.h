@@ -3,7 +3,7 @@
 // flight. And the picture window that builds the two plane pictures before the first visit.
 #pragma once
 
-#include "flight/screens.h"
+#include "game/screen.h"
 
 // Runs the title screen until a button, its close box or a quit request; returns the screen
 // to hand over to. Entered while Count is 0, it runs the picture window first.

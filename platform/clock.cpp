@@ -1,3 +1,4 @@
+// The millisecond clock over the boot-time clock, delays, and the test clock.
 #include "platform/clock.h"
 
 #include <time.h>

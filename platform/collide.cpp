@@ -1,3 +1,4 @@
+// Pixel-collision layers: frames placed as drawn, tested then written.
 #include "platform/collide.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Drawing state and draw commands, queued into the batching renderer.
 #include "platform/draw.h"
 
 #include <algorithm>

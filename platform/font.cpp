@@ -1,3 +1,4 @@
+// Image fonts rendered with FreeType; font files found with fontconfig.
 #include "platform/font.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// Display modes, the game display and its back buffer, Flip and its pacing.
 #include "platform/graphics.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Images: creation, loading, strips, handles, masks, grabs and pixel maps.
 #include "platform/image.h"
 
 #include <cmath>

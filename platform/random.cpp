@@ -1,3 +1,4 @@
+// The Park-Miller random generator and its seeding.
 #include "platform/random.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Starting the platform layer, messages and the process end.
 #include "platform/system.h"
 
 #include <SDL.h>

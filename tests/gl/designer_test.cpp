@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "flight/frame_clock.h"
-#include "flight/images.h"
-#include "flight/startup.h"
-#include "frontend/settings.h"
+#include "game/frame_count.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/events_internal.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "flight/tables.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
+#include "game/tables.h"
 #include "platform/events.h"
 #include "platform/events_internal.h"
 #include "platform/graphics.h"

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "app/startup.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
-#include "flight/startup.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/frame_count.h"
+#include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

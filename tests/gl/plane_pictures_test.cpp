@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flight/images.h"
-#include "flight/startup.h"
-#include "frontend/settings.h"
+#include "app/startup.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

@@ -15,7 +15,7 @@
 
 #include "frontend/preferences.h"
 #include "frontend/screen_table.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/graphics.h"

@@ -1,10 +1,10 @@
 // The sprites grabbed when the game display opens: colours and shapes.
 #include "flight/sprites.h"
 
-#include "flight/images.h"
-#include "flight/startup.h"
-#include "flight/tables.h"
-#include "frontend/settings.h"
+#include "app/startup.h"
+#include "game/images.h"
+#include "game/settings.h"
+#include "game/tables.h"
 #include "tests/support/game_pictures.h"
 #include "tests/support/gl_fixture.h"
 

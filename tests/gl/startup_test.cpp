@@ -1,9 +1,9 @@
 // Start-up preamble, display modes and flip pacing on a real display.
-#include "flight/startup.h"
+#include "app/startup.h"
 
 #include <chrono>
 
-#include "flight/images.h"
+#include "game/images.h"
 #include "platform/random.h"
 #include "tests/support/gl_fixture.h"
 

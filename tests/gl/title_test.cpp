@@ -11,11 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/startup.h"
 #include "flight/frame_clock.h"
-#include "flight/images.h"
-#include "flight/startup.h"
 #include "frontend/screen_table.h"
-#include "frontend/settings.h"
+#include "game/frame_count.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/gui.h"

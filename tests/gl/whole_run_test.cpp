@@ -9,9 +9,9 @@
 #include <fstream>
 #include <set>
 
-#include "flight/startup.h"
+#include "app/startup.h"
 #include "frontend/preferences.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/graphics.h"
 #include "platform/gui.h"
 #include "platform/gui_test_driver.h"

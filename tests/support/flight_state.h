@@ -5,7 +5,7 @@
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/input.h"
 
 inline void ResetFlightOverOpenSea() {

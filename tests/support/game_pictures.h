@@ -1,8 +1,8 @@
 // The game's images made as start-up makes them, once per test process.
 #pragma once
 
-#include "flight/images.h"
-#include "flight/startup.h"
+#include "app/startup.h"
+#include "game/images.h"
 #include "platform/image.h"
 
 // Registers the embedded files and creates and loads every image with start-up's defaults

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "flight/embedded_files.h"
+#include "game/embedded_files.h"
 
 // The bytes of "Grafix/<file>", or an empty string when the program carries no such file.
 inline std::string GrafixBytes(const std::string& file) {

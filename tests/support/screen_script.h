@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "flight/screens.h"
+#include "game/screen.h"
 #include "platform/events.h"
 #include "platform/events_internal.h"
 #include "platform/gui.h"

@@ -13,7 +13,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "tests/support/flight_state.h"

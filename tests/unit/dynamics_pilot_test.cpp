@@ -10,7 +10,8 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "flight/view/opening.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 
 namespace dyntest {
@@ -328,7 +329,7 @@ TEST_F(DynamicsOpeningTest, OtherAircraftPlacedFromThePlayersLastScreenPosition)
     EXPECT_FLOAT_EQ(XO[2], 960 + 150);
     EXPECT_FLOAT_EQ(YO[2], 400 - 200);
     EXPECT_EQ(XO[3], -8000.0f);  // not in play
-    EXPECT_EQ(NEAR, 0);        // the near one is down
+    EXPECT_EQ(NEAR, 0);          // the near one is down
 
     PLANS = 0;
     XO[1] = -8000;

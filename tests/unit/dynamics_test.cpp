@@ -12,7 +12,7 @@
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/random.h"
 
 namespace dyntest {

@@ -1,6 +1,8 @@
+// Tests of the program's one exit.
 #include <gtest/gtest.h>
 
-#include "flight/screens.h"
+#include "app/screens.h"
+#include "game/screen.h"
 
 // Finish stops the channels, closes what is open and ends the process with status 0, also
 // when no game display is open.

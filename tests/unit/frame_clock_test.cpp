@@ -1,3 +1,4 @@
+// Tests of the frame clock: time step clamp, wrap, FPS, the menu at frame 33, phases.
 #include "flight/frame_clock.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "flight/state_flags.h"
+#include "game/frame_count.h"
 #include "platform/clock.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flight/tables.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
+#include "game/tables.h"
 
 namespace {
 std::vector<GraphicsMode> Modes(std::initializer_list<std::array<int, 3>> list) {

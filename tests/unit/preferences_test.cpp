@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "frontend/settings.h"
+#include "game/settings.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,4 @@
+// Tests of the random generator: seeding, draws and ranges.
 #include "platform/random.h"
 
 #include <gtest/gtest.h>

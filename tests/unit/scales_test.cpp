@@ -1,11 +1,13 @@
+// Tests of the screen metrics and world scales.
 #include "flight/scales.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "flight/images.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/image.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "flight/embedded_files.h"
-#include "flight/images.h"
-#include "flight/startup.h"
+#include "app/startup.h"
+#include "game/embedded_files.h"
+#include "game/images.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/store.h"
@@ -143,7 +143,7 @@ TEST_F(StartUpLoads, MaskColourIsBlackAgainAfterTheFlightPictures) {
     EXPECT_EQ(ImagePixmap(PropAnim, 0)->Row(2)[2 * 4 + 3], 0);
 }
 
-#include "flight/sounds.h"
+#include "game/sounds.h"
 #include "platform/audio.h"
 
 TEST(StartUpSounds, TenSoundsOnElevenChannelsTheLoopsCuedPaused) {

@@ -1,3 +1,4 @@
+// Tests of the game state: start values, the cell rule and heights.
 #include "flight/state.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include "frontend/settings.h"
+#include "game/settings.h"
 
 namespace {
 

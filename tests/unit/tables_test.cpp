@@ -1,4 +1,5 @@
-#include "flight/tables.h"
+// Tests of the start-up tables.
+#include "game/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// Tests of world generation and the sea fog.
 #include "flight/world.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "flight/view/sea_fog.h"
+#include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/random.h"

@@ -1,3 +1,4 @@
+// Drawing helpers shared by the picture generators.
 #include "tools/assets/common.h"
 
 #include <jpeglib.h>

@@ -1,5 +1,7 @@
 // The opening of the world view: its working storage, drawing state and the screen positions
 // of the other aircraft.
+#include "flight/view/opening.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "frontend/settings.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 
 float DXB[kFrameBalloons], DYB[kFrameBalloons], DDB[kFrameBalloons], DRB[kFrameBalloons];

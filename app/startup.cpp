@@ -1,16 +1,17 @@
-#include "flight/startup.h"
+// Program start-up: the preamble, the rest of the start-up and the hand-over to the screens.
+#include "app/startup.h"
 
 #include <cstdio>
 
-#include "flight/embedded_files.h"
-#include "flight/images.h"
-#include "flight/screens.h"
-#include "flight/sounds.h"
+#include "app/screens.h"
 #include "flight/state.h"
-#include "flight/tables.h"
 #include "frontend/modes.h"
 #include "frontend/preferences.h"
-#include "frontend/settings.h"
+#include "game/embedded_files.h"
+#include "game/images.h"
+#include "game/settings.h"
+#include "game/sounds.h"
+#include "game/tables.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"

@@ -1,21 +1,19 @@
+// The sea-fog banks drifting low over the sea between the atoll and the carrier.
 #include <cmath>
 
 #include "flight/frame_clock.h"
-#include "flight/images.h"
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/world.h"
-#include "frontend/settings.h"
+#include "game/arith.h"
+#include "game/images.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 
 namespace {
 
 constexpr int kFogBanks = 12;
 constexpr float kFogCentre = 85806.0f;  // ft, between the atoll and the carrier
-
-float Sgn(float v) {
-    return static_cast<float>((v > 0) - (v < 0));
-}
 
 }  // namespace
 

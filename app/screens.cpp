@@ -1,12 +1,8 @@
-#include "flight/screens.h"
+// The screen dispatcher: the flight and the front end's screens, one after another.
+#include "app/screens.h"
 
 #include "flight/frame_loop.h"
-#include "flight/sounds.h"
 #include "frontend/screen_table.h"
-#include "platform/audio.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/system.h"
 
 namespace {
 Screen RunScreen(Screen screen) {
@@ -26,11 +22,4 @@ void RunScreens(Screen first) {
     Screen screen = first;
     while (screen != Screen::Finish) screen = RunScreen(screen);
     Finish();
-}
-
-void Finish() {
-    for (Channel* c : AllChannels()) StopChannel(c);
-    EndGraphics();
-    ShowMouse();
-    EndProcess(0);
 }

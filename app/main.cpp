@@ -1,5 +1,5 @@
 // The program's entry: the whole start-up and the game run inside GameMain.
-#include "flight/startup.h"
+#include "app/startup.h"
 
 int main() {
     return GameMain();

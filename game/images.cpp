@@ -1,4 +1,5 @@
-#include "flight/images.h"
+// The images start-up creates or loads, with their flags, handles and mask colours.
+#include "game/images.h"
 
 #include <string>
 

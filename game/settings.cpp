@@ -1,4 +1,5 @@
-#include "frontend/settings.h"
+// The settings and design values at their load-time values.
+#include "game/settings.h"
 
 int32_t GW = 0;
 int32_t GH = 0;

@@ -1,4 +1,5 @@
-#include "flight/sounds.h"
+// The ten flight sounds and the eleven channels that play them.
+#include "game/sounds.h"
 
 #include <string>
 

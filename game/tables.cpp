@@ -1,4 +1,5 @@
-#include "flight/tables.h"
+// Fixed tables made at start-up: polygons, sines and cosines, the overlay font, the mode arrays.
+#include "game/tables.h"
 
 #include <cmath>
 #include <numbers>

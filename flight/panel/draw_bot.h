@@ -1,0 +1,5 @@
+// The instrument panel: the lower band of the game display.
+#pragma once
+
+// Draws the instrument panel of one frame.
+void DrawBOT();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/arith.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/image.h"
@@ -35,9 +36,9 @@ int GainAdjust() {
     const double gg = GG;  // every later value uses the stored single-precision scale
 
     KGH = static_cast<float>(gh / 768.0);
-    GHG = static_cast<int32_t>(gh * 0.7578125);
+    GHG = Int(gh * 0.7578125);
     // A zero scale cannot come from a zoom step of 2-9; guard the division all the same.
-    BRICKS = gg > 0.0 ? static_cast<int32_t>(std::ceil(40.5 * GW / 1280.0 / gg) + 1.0) : 0;
+    BRICKS = gg > 0.0 ? Int(std::ceil(40.5 * GW / 1280.0 / gg) + 1.0) : 0;
     XOL = static_cast<float>(-0.75 * GWH);
     YOT = static_cast<float>(gh * 0.15 * gg);
     YOB = static_cast<float>(gh * 0.75);

@@ -9,6 +9,7 @@
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "game/arith.h"
 #include "game/settings.h"
 #include "platform/draw.h"
 
@@ -34,7 +35,7 @@ void WorldViewOpening() {
     std::fill(std::begin(DRB), std::end(DRB), 0.0f);
     XBS = RBS = RFd = RGd = 0;
 
-    SetViewport(0, 0, GW, static_cast<int>(GH * 0.78125));
+    SetViewport(0, 0, GW, Int(GH * 0.78125));
     SetScreenFocus(0, 0);
     SetZoom(1);
     SetAlpha(0.95f);

@@ -17,18 +17,23 @@ float CloudFade = 0;
 
 namespace {
 
-// One layer's constants: the slide factor and which clouds it holds.
+// One layer's constants: the slide factor, which clouds it holds, and whether a cloud past
+// its bound always comes back on the other side.
 struct CloudLayer {
     int first, last;
     float slide;
+    bool wrapInwards;
 };
 
 // One axis of one cloud: inside its bound it slides against the plane (drawing one jitter
 // from the generator), beyond it it moves by the wrap step in the plane's ground direction.
+// With wrapInwards a step that would push the cloud further out is turned round.
 void MoveAxis(float& offset, float bound, float wrap, float ground, float wind, int jitter,
-              float slide) {
+              float slide, bool wrapInwards) {
     if (std::fabs(offset) > bound) {
-        offset = static_cast<float>(offset + static_cast<double>(wrap) * Sgn(ground));
+        float direction = Sgn(ground);
+        if (wrapInwards && direction == Sgn(offset)) direction = -direction;
+        offset = static_cast<float>(offset + static_cast<double>(wrap) * direction);
         return;
     }
     const float r = static_cast<float>(Rand(-jitter, jitter));
@@ -38,8 +43,8 @@ void MoveAxis(float& offset, float bound, float wrap, float ground, float wind, 
 void DrawLayer(const CloudLayer& layer) {
     for (int c = layer.first; c <= layer.last; ++c) {
         if (PAUSE == 0) {
-            MoveAxis(XCL[c], 10000, 20000, XXd[0], XWd, 5, layer.slide);
-            MoveAxis(YCL[c], 5000, 10000, YYd[0], YWd, 3, layer.slide);
+            MoveAxis(XCL[c], 10000, 20000, XXd[0], XWd, 5, layer.slide, layer.wrapInwards);
+            MoveAxis(YCL[c], 5000, 10000, YYd[0], YWd, 3, layer.slide, layer.wrapInwards);
         }
         SetScale(GG * CloudW[c], GG * CloudH[c]);
         SetAlpha(CloudA[c] * CloudFade);
@@ -55,12 +60,14 @@ void FarClouds() {
     SetColor(255, 255, 255);
     CloudFade = static_cast<float>(
         std::max(0.0, std::min(1.0, 7.525 - 0.0005 * std::fabs(15000.0 + YY[0]))));
-    DrawLayer({0, 15, 1.25f});
+    DrawLayer({0, 15, 1.25f, false});
 }
 
 void NearClouds() {
     SetOrigin(XO[0], YO[0]);
     SetRotation(0);
     SetColor(255, 255, 255);
-    DrawLayer({16, 23, 1.5f});
+    // A near cloud past its limit on the side the plane moves towards comes back on the
+    // other side, instead of being pushed 20,000 further out on every frame.
+    DrawLayer({16, 23, 1.5f, true});
 }

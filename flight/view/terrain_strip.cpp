@@ -22,19 +22,6 @@ uint8_t TouchBodyW = 0, TouchWheelW = 0;
 
 namespace {
 
-// The wave of sea cell j: sets YWAV and RWAV. Low waves at WAVE 1, high at any other value.
-void WaveAt(int j) {
-    // Never negative: the running time and the sea band's cells are both positive.
-    const int32_t n =
-        std::max(0, Int(67.0f * static_cast<double>(TT) + static_cast<double>(17.045454f) * j));
-    const bool low = WAVE == 1;
-    const int a = std::clamp(low ? n % 360 : Int(std::fmod(n / 4.0, 360.0)), 0, 359);
-    const double swell = static_cast<double>(GG_12) * SinT[a] - GG_12;
-    YWAV = static_cast<float>(low ? swell : 4 * swell);
-    RWAV = static_cast<float>(CosT[a] * 17.045454025268555 *
-                              (low ? 0.44999998807907104 : 0.4000000059604645));
-}
-
 void DrawWater() {
     SetTransform(0, GG, 1);
     SetAlpha(0.875f);
@@ -46,6 +33,18 @@ void DrawWater() {
 }
 
 }  // namespace
+
+void SeaWave(int j) {
+    // Never negative: the running time and the sea band's cells are both positive.
+    const int32_t n =
+        std::max(0, Int(67.0f * static_cast<double>(TT) + static_cast<double>(17.045454f) * j));
+    const bool low = WAVE == 1;
+    const int a = std::clamp(low ? n % 360 : Int(std::fmod(n / 4.0, 360.0)), 0, 359);
+    const double swell = static_cast<double>(GG_12) * SinT[a] - GG_12;
+    YWAV = static_cast<float>(low ? swell : 4 * swell);
+    RWAV = static_cast<float>(CosT[a] * 17.045454025268555 *
+                              (low ? 0.44999998807907104 : 0.4000000059604645));
+}
 
 void TerrainStrip() {
     TouchBody = TouchSkid = TouchWheel = TouchTail = TouchHook = 0;
@@ -69,7 +68,7 @@ void TerrainStrip() {
         JMAX = std::max(JMAX, j);
         JMIN = std::min(JMIN, j);
         if (InSeaBand(j)) {
-            WaveAt(j);
+            SeaWave(j);
             DrawWater();
         } else {
             YWAV = 300;

@@ -29,6 +29,10 @@ constexpr bool InSeaBand(int j) {
     return j > 5140 && j < 15980;
 }
 
+// The travelling wave at sea cell j and time TT: sets YWAV and RWAV. Low waves at WAVE 1,
+// high ones at any other value.
+void SeaWave(int j);
+
 // Clears the flags and marker, sets the strip's drawing state and walks the cells 0 to
 // BRICKS from the screen's left edge: water, ground, then the cell's contact tests.
 void TerrainStrip();

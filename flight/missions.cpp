@@ -208,6 +208,7 @@ void Starting() {
     YOGS = 0;
     RMd = 0;
     RH = 5;
+    CABLE = 0;  // a new flight never starts on a cable the last one caught
     YA = YB = 0;
     GD = 0.3125f;
     XO[1] = XO[2] = XO[3] = -8000;

@@ -1,7 +1,132 @@
-// The per-cell contact tests of the terrain strip.
+// The per-cell contact tests: each cell's ground tile and water surface are placed in the
+// collision layers exactly as drawn and tested against the player's parts.
 #include "flight/view/cell_contacts.h"
 
-void CellContactTests(int /*j*/, bool /*scrapeGate*/) {
-    // The player's body, underside, wheels and hook are not yet placed in their collision
-    // layers, so there is nothing to test against.
+#include <cmath>
+
+#include "flight/dynamics.h"
+#include "flight/frame_clock.h"
+#include "flight/missions.h"
+#include "flight/scales.h"
+#include "flight/state.h"
+#include "flight/view/opening.h"
+#include "flight/view/terrain_strip.h"
+#include "game/arith.h"
+#include "game/images.h"
+#include "platform/collide.h"
+#include "platform/draw.h"
+
+float XM = 0, XR = 0, XH = 0;
+
+namespace {
+
+constexpr int kBarrierCell = 10567;  // the carrier's crash barrier, world x 84,536 ft
+
+enum Layer : uint32_t {
+    kBody = 1,
+    kMainWheel = 2,
+    kTailWheel = 4,
+    kHook = 8,
+    kUnderside = 64,
+};
+
+bool Touches(Image* image, float x, float y, int frame, uint32_t layers) {
+    return !CollideImage(image, Int(x), Int(y), frame, layers, 0).empty();
+}
+
+bool TileTest(int j, uint32_t layers) {
+    return Touches(Surface, XBRK, YBRK, CT[j], layers);
+}
+
+bool WaterTest(uint32_t layers) {
+    return Touches(Surface, XBRK, YWAV, 5, layers);
+}
+
+bool Near(float a, float b, float window) {
+    return std::fabs(a - b) < window;
+}
+
+void MidAirTest() {
+    const int last = PLANS < kAircraft ? PLANS : kAircraft - 1;
+    for (int p = 1; p <= last; ++p) {
+        if (TouchBody != 0 || !Near(XO[0], XO[p], GG_220) || !Near(YO[0], YO[p], GG_220)) continue;
+        if (ImagesCollide2(NavPlane, Int(XO[0]), Int(YO[0]), 0, RR[0], GG, GG, AirPlane, Int(XO[p]),
+                           Int(YO[p]), 0, RR[p], GG, GG)) {
+            TouchBody = 1;
+            DOWN[0] = 1;
+            DOWN[p] = 1;
+            BUMP = 1;
+        }
+    }
+}
+
+void HullTest() {
+    if (!(OPTS > 1 && OCEAN != 0 && TouchBody == 0 && Near(XO[0], XBS, GG_220))) return;
+    SetRotation(RBS);
+    SetScale(GG_2, GG_2);
+    if (Touches(BattleShip, XBS, HullDrop(), 0, kBody)) TouchBody = 1;
+}
+
+}  // namespace
+
+float HullDrop() {
+    return BOOMB == 1 && ContB >= 150 ? static_cast<float>(ContB - 150) : 0.0f;
+}
+
+void CellContactTests(int k, int j, bool scrapeGate) {
+    // Underside: within 25.84 degrees of the cell's slope, upright or inverted.
+    if (scrapeGate && Near(XO[0], XBRK, GG_125) &&
+        std::fabs(std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad)) > 0.9) {
+        JL = j;
+        if (TileTest(j, kUnderside)) {
+            TouchSkid = 1;
+            SCRAPE = 31;
+            LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
+            if (CT[j] > 2) DIRT = 1;
+            YY[0] -= 0.25f;
+        } else {
+            LM[0] = 4;
+        }
+    }
+    if (TouchWheel == 0 && TouchWheelW == 0 && TouchSkid == 0 && Near(XM, XBRK, GG_32)) {
+        JL = j;
+        if (TileTest(j, kMainWheel)) {
+            TouchWheel = 1;
+            if (CT[j] > 2) DIRT = 1;
+        }
+        if (WaterTest(kMainWheel)) TouchWheelW = 1;
+    }
+    if (TouchTail == 0 && TouchSkid == 0 && Near(XR, XBRK, GG_16) && TileTest(j, kTailWheel))
+        TouchTail = 1;
+    if (TouchHook == 0 && Near(XH, XBRK, GG_16) && TileTest(j, kHook)) TouchHook = 1;
+
+    switch (Cont6) {
+        case 0:  // the body against the ground and the water
+            if (TouchBody == 0 && TouchSkid == 0 && TouchBodyW == 0 && Near(XO[0], XBRK, GG_125)) {
+                if (TileTest(j, kBody)) TouchBody = 1;
+                if (WaterTest(kBody)) TouchBodyW = 1;
+            }
+            break;
+        case 1:
+            if (k == 0) MidAirTest();
+            break;
+        case 2:  // the carrier's barrier, then propeller strikes
+            if (OCEAN != 0 && TouchBody == 0 && j == kBarrierCell &&
+                Touches(BarrierT, XBRK, YBRK, 0, kBody))
+                TouchBody = 1;
+            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && CRASH == 0 && RR[0] > 0)
+                ColProp = static_cast<uint8_t>(ColProp + 1);
+            break;
+        case 3:
+            if (k == 0) HullTest();
+            break;
+        case 5:  // the propeller lost to strikes
+            if (ColProp > 23 && NOPROP == 0) {
+                NOPROP = 1;
+                ContD = 1;
+            }
+            break;
+        default:
+            break;
+    }
 }

@@ -1,6 +1,17 @@
-// The contact tests of one terrain cell against the player's collision layers.
+// The contact tests of one terrain cell against the player's collision layers: underside,
+// main wheel, tail wheel and hook on every frame; the body, another aircraft, the carrier's
+// barrier, propeller strikes, a battleship hull and the propeller's loss on one frame phase
+// each.
 #pragma once
 
-// Runs after the cell's drawing, with the drawing state the ground or the water left;
-// scrapeGate is the condition of the first (underside) test.
-void CellContactTests(int j, bool scrapeGate);
+// Screen x of the main wheel, the tail wheel and the hook tip, as the gear and hook steps
+// last drew them (0 before the first).
+extern float XM, XR, XH;
+
+// Runs after the cell's drawing (k its strip position, j its cell), with the drawing state
+// the ground or the water left; scrapeGate is the condition of the underside test.
+void CellContactTests(int k, int j, bool scrapeGate);
+
+// How far the sinking battleship is drawn below the sea line, px: only while a bomb burst
+// sinks it.
+float HullDrop();

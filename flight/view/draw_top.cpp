@@ -2,8 +2,10 @@
 #include "flight/view/draw_top.h"
 
 #include "flight/scales.h"
+#include "flight/scoring/game_score.h"
 #include "flight/view/background_scenery.h"
 #include "flight/view/clouds.h"
+#include "flight/view/effects.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/guide_lines.h"
 #include "flight/view/horizontal_view.h"
@@ -12,6 +14,7 @@
 #include "flight/view/sea_fog.h"
 #include "flight/view/terrain_strip.h"
 #include "flight/view/vertical_view.h"
+#include "game/settings.h"
 #include "platform/draw.h"
 
 void DrawTOP() {
@@ -25,6 +28,11 @@ void DrawTOP() {
     NearClouds();
     TerrainStrip();
     GroundContact();
+    WorldViewEffects();
     SetLineWidth(GG);
     SeaFog();
+    if (SCRON != 0)
+        GameScore();
+    else
+        SCORE = 0;
 }

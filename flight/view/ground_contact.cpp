@@ -10,14 +10,78 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/cell_contacts.h"
 #include "flight/view/terrain_strip.h"
+#include "game/arith.h"
 #include "game/images.h"
 #include "platform/draw.h"
+
+uint8_t SPLASH = 0;
 
 namespace {
 
 int Cell(int j) {
     return std::clamp(j, 0, kWorldCells - 1);
+}
+
+constexpr float kCarrierZone = 600;     // ft either side of x 85,000: where cables work
+constexpr float kCatapultHold = 85060;  // ft
+
+void Crash() {
+    CRASH = static_cast<uint8_t>(CRASH + 1);
+    PAUSE = 1;
+}
+
+// The wheels press in while they touch and rise while they are free.
+void WheelDepths() {
+    if (TouchSkid != 0) {
+        YAd = -20;
+    } else {
+        YAd = TouchWheel != 0 ? -20.0f : 20.0f;
+        YBd = TouchTail != 0 ? -20.0f : 20.0f;
+    }
+    YA = std::min(0.127f, static_cast<float>(YA + static_cast<double>(YAd) * dT));
+    YB = std::min(0.127f, static_cast<float>(YB + static_cast<double>(YBd) * dT));
+}
+
+// The hook takes the first cable within reach, and only while it is down.
+void Cables() {
+    const bool inZone = std::fabs(XX[0] - 85000.0f) < kCarrierZone;
+    if (TouchHook != 0 || (YHT[0] < 5 && inZone)) {
+        for (int k = 1; k <= 4 && TAILH != 0; ++k)
+            if (CABLE == 0 && std::fabs(XH - XC[k]) < GG_24) CABLE = static_cast<uint8_t>(k);
+        RH = static_cast<float>(RH + 100.0 * dT);
+    }
+    if (CABLE >= 1 && CABLE <= 4 && TAILH != 0 && inZone) {
+        const float past = XH - XC[CABLE];
+        FC = static_cast<float>(static_cast<double>(GG_10) * past + 120.0 * XXd[0]);
+        if (past * UPDN[0] < 0) {
+            CABLE = 0;
+            FC = 0;
+        }
+        RH = std::min(0.0f, static_cast<float>(RH + 0.01 * FC * UPDN[0] * dT));
+    }
+}
+
+void Catapult() {
+    if (CATPUL == 0) return;
+    if (THROT[0] >= 98)
+        FC = static_cast<float>(-10000.0 * MPG0 / 5000.0);
+    else
+        FC = static_cast<float>(1000.0 * (XX[0] - kCatapultHold) + 200.0 * XXd[0]);
+}
+
+void Water() {
+    if (OCEAN == 0 || CRASH != 0) return;
+    if (TouchBodyW != 0) {
+        FC = 400 * XXd[0];
+        RHOH[0] = 0.02377f;
+        SPLASH = 63;
+        if (YY[0] > 25) Crash();
+    } else {
+        RHOH[0] = 0.0011885f;
+    }
+    if (TouchWheelW != 0) FC = 50 * XXd[0];
 }
 
 }  // namespace
@@ -37,4 +101,11 @@ void GroundContact() {
     if (std::fabs(target - YOGS) > 500) YOGS = target;
     YOGS = static_cast<float>(YOGS + 2.0 * (target - YOGS) * dT);
     YOG = static_cast<float>(GG * 0.98 * YOGS);
+
+    FC = 0;
+    if (TouchBody != 0 || YY[0] > 40) Crash();
+    WheelDepths();
+    Cables();
+    Catapult();
+    Water();
 }

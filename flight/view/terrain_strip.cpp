@@ -74,6 +74,6 @@ void TerrainStrip() {
             YWAV = 300;
         }
         const bool scrapeGate = TerrainGround(j);
-        CellContactTests(j, scrapeGate);
+        CellContactTests(k, j, scrapeGate);
     }
 }

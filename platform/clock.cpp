@@ -46,10 +46,6 @@ void ReleaseTestClock() {
     g_frozen = false;
 }
 
-bool TestClockActive() {
-    return g_frozen;
-}
-
 void SetDelayHook(DelayHook hook) {
     g_delay_hook = hook;
 }

@@ -14,7 +14,6 @@ void Delay(int ms);
 void SetTestClock(int32_t ms);
 void AdvanceTestClock(int32_t ms);
 void ReleaseTestClock();
-bool TestClockActive();
 
 // A hook run by Delay before it waits (the audio layer commits its channel commands there).
 using DelayHook = void (*)();

@@ -101,9 +101,6 @@ float GetAlpha() {
 void SetBlend(int mode) {
     S().blend = mode;
 }
-int GetBlend() {
-    return S().blend;
-}
 
 void SetRotation(float degrees) {
     DrawState& s = S();

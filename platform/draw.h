@@ -20,7 +20,6 @@ void GetColor(int& r, int& g, int& b);
 void SetAlpha(float alpha);
 float GetAlpha();
 void SetBlend(int mode);
-int GetBlend();
 // Rotation in degrees, positive clockwise on the screen.
 void SetRotation(float degrees);
 float GetRotation();

@@ -49,7 +49,6 @@ namespace gl {
 bool EnsureContext();
 bool EnsureVideo();
 void MakeCurrentOn(SDL_Window* window);
-SDL_Window* HiddenWindow();
 
 // Creates or frees a context's offscreen back buffer (cleared to black).
 bool CreateTarget(GraphicsContext& ctx);

@@ -92,9 +92,6 @@ int DesktopWidth() {
 int DesktopHeight() {
     return Desktop().h;
 }
-int DesktopDepth() {
-    return static_cast<int>(SDL_BITSPERPIXEL(Desktop().format));
-}
 int DesktopHertz() {
     return HertzOf(Desktop().refresh_rate);
 }

@@ -19,7 +19,6 @@ std::vector<GraphicsMode> GraphicsModes();
 int CountGraphicsModes();
 int DesktopWidth();
 int DesktopHeight();
-int DesktopDepth();
 int DesktopHertz();
 
 enum GraphicsFlag { GRAPHICS_BACKBUFFER = 2 };

@@ -810,9 +810,6 @@ int ClientHeight(const Gadget* g) {
     if (!gui::Alive(g) || g == &g_desktop) return GadgetHeight(g);
     return g->kind == GadgetKind::Window ? g->clientH : g->h;
 }
-Gadget* GadgetParent(const Gadget* g) {
-    return gui::Alive(g) ? g->parent : nullptr;
-}
 
 void SetGadgetText(Gadget* g, const std::string& text) {
     if (!gui::Alive(g)) return;

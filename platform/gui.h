@@ -105,7 +105,6 @@ int GadgetWidth(const Gadget* gadget);
 int GadgetHeight(const Gadget* gadget);
 int ClientWidth(const Gadget* gadget);
 int ClientHeight(const Gadget* gadget);
-Gadget* GadgetParent(const Gadget* gadget);
 
 void SetGadgetText(Gadget* gadget, const std::string& text);
 std::string GadgetText(const Gadget* gadget);

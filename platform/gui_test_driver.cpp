@@ -181,9 +181,6 @@ void CloseBox(Gadget* window) {
 void Expose(Gadget* window) {
     WindowEvent(window, SDL_WINDOWEVENT_EXPOSED);
 }
-void FocusGained(Gadget* window) {
-    WindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
-}
 
 std::vector<Gadget*> Windows() {
     return gui::AllWindows();

@@ -45,7 +45,6 @@ void HoldKey(Gadget* window, SDL_Keycode key, int repeats);
 // Window events, as a window manager would send them.
 void CloseBox(Gadget* window);
 void Expose(Gadget* window);
-void FocusGained(Gadget* window);
 
 // The open windows, oldest first.
 std::vector<Gadget*> Windows();

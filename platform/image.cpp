@@ -138,10 +138,6 @@ void SetImageHandle(Image* image, float x, float y) {
     image->hy = y;
 }
 
-void MidHandleImage(Image* image) {
-    if (image) SetImageHandle(image, image->width * 0.5f, image->height * 0.5f);
-}
-
 float ImageHandleX(const Image* image) {
     return image ? image->hx : 0;
 }

@@ -39,7 +39,6 @@ Image* AnimImageFromPixmap(const Pixmap& pixmap, int cellW, int cellH, int first
 void FreeImage(Image* image);
 
 void SetImageHandle(Image* image, float x, float y);
-void MidHandleImage(Image* image);
 float ImageHandleX(const Image* image);
 float ImageHandleY(const Image* image);
 int ImageWidth(const Image* image);

@@ -285,10 +285,6 @@ bool EnsureContext() {
     return true;
 }
 
-SDL_Window* HiddenWindow() {
-    return g_hidden;
-}
-
 void MakeCurrentOn(SDL_Window* window) {
     if (!g_context) return;
     if (!window) window = g_hidden;

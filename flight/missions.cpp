@@ -263,3 +263,26 @@ void PlaceOther(int i, float x, float y, float xd, float rr, float re, float thr
     RE[i] = re;
     THROT[i] = throt;
 }
+
+namespace {
+
+// The start value d gives an aircraft that holds the value held.
+float ValueOf(const Drawn& d, float held) {
+    if (d.kept) return held;
+    if (d.sign == 0) return d.base;
+    const float r = static_cast<float>(Rand(d.lo, d.hi));
+    return d.sign > 0 ? d.base + r : d.base - r;
+}
+
+}  // namespace
+
+void PlaceEscorts(const Escort (&e)[3]) {
+    float x[3], y[3], xd[3], rr[3], re[3], throt[3];
+    for (int i = 0; i < 3; ++i) x[i] = ValueOf(e[i].x, XX[i + 1]);
+    for (int i = 0; i < 3; ++i) xd[i] = ValueOf(e[i].xd, XXd[i + 1]);
+    for (int i = 0; i < 3; ++i) y[i] = ValueOf(e[i].y, YY[i + 1]);
+    for (int i = 0; i < 3; ++i) rr[i] = ValueOf(e[i].rr, RR[i + 1]);
+    for (int i = 0; i < 3; ++i) re[i] = ValueOf(e[i].re, RE[i + 1]);
+    for (int i = 0; i < 3; ++i) throt[i] = ValueOf(e[i].throt, THROT[i + 1]);
+    for (int i = 0; i < 3; ++i) PlaceOther(i + 1, x[i], y[i], xd[i], rr[i], re[i], throt[i]);
+}

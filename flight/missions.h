@@ -79,3 +79,36 @@ void CompanyAtMile(int mile);
 void PlacePlayer(float x, float y, float xd, float yd, float rr, float re, float throt);
 // Sets aircraft i's position, x velocity, attitude, elevator and throttle.
 void PlaceOther(int i, float x, float y, float xd, float rr, float re, float throt);
+
+// A start value of one of the others: a fixed value, a base plus or minus Rand(lo, hi), or
+// the value the aircraft already holds (Kept).
+struct Drawn {
+    constexpr Drawn(float value) : base(value) {}
+    constexpr Drawn(float value, int sgn, int low, int high)
+        : base(value), sign(sgn), lo(low), hi(high) {}
+    float base;
+    int sign = 0;  // +1 or -1: base plus or minus Rand(lo, hi); 0: base
+    int lo = 0, hi = 0;
+    bool kept = false;
+};
+constexpr Drawn PlusRand(float base, int lo, int hi) {
+    return {base, 1, lo, hi};
+}
+constexpr Drawn MinusRand(float base, int lo, int hi) {
+    return {base, -1, lo, hi};
+}
+inline constexpr Drawn Kept = [] {
+    Drawn d(0);
+    d.kept = true;
+    return d;
+}();
+
+// The start of one of the three others (aircraft 1-3), in PlaceOther's order.
+struct Escort {
+    Drawn x, y, xd, rr, re, throt;
+};
+
+// Places aircraft 1-3, drawing their random parts in the order the starts make them: every x
+// first, then the speeds, the heights, the attitudes and the throttles, aircraft 1 to 3
+// within each.
+void PlaceEscorts(const Escort (&escorts)[3]);

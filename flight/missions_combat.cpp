@@ -1,6 +1,6 @@
 // The starts of the bombing missions 21-23 and the balloon missions 24-26 on the carrier
-// course, each in a random wind. Every random draw is a statement of its own so that the
-// draws keep their order.
+// course, each in a random wind. The others' random parts are drawn in PlaceEscorts' order;
+// every other draw is a statement of its own so that the draws keep their order.
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
@@ -44,12 +44,13 @@ void CombatRow(int /*mile*/) {
     switch (START) {
         case 21: {  // bombing from the home runway
             RunwayStart();
-            const int x1 = Rand(-200, 200), x2 = Rand(-300, 300), x3 = Rand(-500, 500);
-            const int v1 = Rand(-20, 30), v3 = Rand(-30, 40);
-            const int t1 = Rand(-2, 2), t3 = Rand(-5, 5);
-            PlaceOther(1, XX[0] - 2000 + x1, -300, 270.0f - v1, 0, -2.5f, 50.0f + t1);
-            PlaceOther(2, XX[0] - 6000 + x2, -900, 270, 0, -2.5f, 50);
-            PlaceOther(3, XX[0] - 10000 + x3, -1800, 270.0f - v3, 0, -2.5f, 60.0f + t3);
+            PlaceEscorts({
+                {PlusRand(XX[0] - 2000, -200, 200), -300, MinusRand(270, -20, 30), 0, -2.5f,
+                 PlusRand(50, -2, 2)},
+                {PlusRand(XX[0] - 6000, -300, 300), -900, 270, 0, -2.5f, 50},
+                {PlusRand(XX[0] - 10000, -500, 500), -1800, MinusRand(270, -30, 40), 0, -2.5f,
+                 PlusRand(60, -5, 5)},
+            });
             WINDS = Rand(-40, 40);
             LoadBomb();
             break;
@@ -58,13 +59,13 @@ void CombatRow(int /*mile*/) {
             PlacePlayer(85060, -74, 0.001f, 0, -9, -7.5f, 0);
             STOPT = CATPUL = BRAKE = 1;
             FM = 1000;
-            const int x1 = Rand(-400, 400), x2 = Rand(-200, 200), x3 = Rand(-200, 200);
-            const int v1 = Rand(-10, 30), v3 = Rand(-30, 40);
-            const int y1 = Rand(-20, 30);
-            const int t1 = Rand(-3, 3), t2 = Rand(-5, 5), t3 = Rand(-5, 5);
-            PlaceOther(1, 83600.0f + x1, -350.0f + y1, 270.0f - v1, -1, -5, 50.0f + t1);
-            PlaceOther(2, XX[0] - 6500 + x2, -450, 270, 0, -2.5f, 60.0f + t2);
-            PlaceOther(3, XX[0] - 11500 + x3, -550, 270.0f - v3, 0, -2.5f, 70.0f + t3);
+            PlaceEscorts({
+                {PlusRand(83600, -400, 400), PlusRand(-350, -20, 30), MinusRand(270, -10, 30), -1,
+                 -5, PlusRand(50, -3, 3)},
+                {PlusRand(XX[0] - 6500, -200, 200), -450, 270, 0, -2.5f, PlusRand(60, -5, 5)},
+                {PlusRand(XX[0] - 11500, -200, 200), -550, MinusRand(270, -30, 40), 0, -2.5f,
+                 PlusRand(70, -5, 5)},
+            });
             WINDS = Rand(-40, 40);
             LoadBomb();
             break;

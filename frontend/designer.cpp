@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frontend/dialog_window.h"
 #include "frontend/plane_pictures.h"
 #include "game/arith.h"
 #include "game/frame_count.h"
@@ -126,16 +127,11 @@ void Act(const Designer& d, void* source, int data) {
 }  // namespace
 
 Screen BuildPlane() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 500, GadgetHeight(desktop) / 2 - 300, 1000, 600,
-                     nullptr, WINDOW_TITLEBAR);
+    Gadget* const window =
+        OpenDialog("Zerkavo Airplane Design", {520, 20, 520, 36}, 1000, 600, 300);
     if (!window) return Screen::Title;
 
     Designer d;
-    Gadget* heading =
-        CreateLabel("Zerkavo Airplane Design", 520, 20, 520, 36, window, LABEL_CENTER);
-    SetGadgetFont(heading, Bold(20));
     SizeLabel("Plane Body", 210, window);
     SizeLabel("Rotary Engine", 270, window);
     SizeLabel("Main Wing", 390, window);
@@ -160,9 +156,6 @@ Screen BuildPlane() {
     d.random = CreateButton("Random", 770, 532, 80, 20, window, BUTTON_PUSH);
     d.ok = CreateButton("OK", 880, 524, 80, 40, window, BUTTON_OK);
 
-    SetGadgetColor(window, 120, 160, 200, 1);
-    SetGadgetTextColor(heading, 255, 255, 0);
-
     ShowColour(d);
     SetSliderValue(d.body, PB0);
     SetSliderValue(d.engine, PE0);
@@ -173,30 +166,15 @@ Screen BuildPlane() {
     ActivateGadget(window);
     RedrawGadget(d.canvas);
 
-    for (;;) {
-        const int id = WaitEvent();
-        void* const source = EventSource();
-        const int data = EventData();
-        switch (id) {
-            case GadgetAction:
-                if (source == d.ok) {
-                    Count = WrapIncrement(Count);
-                    FreeGadget(window);
-                    return Screen::Title;
-                }
-                Act(d, source, data);
-                RedrawGadget(d.canvas);
-                break;
-            case GadgetPaint:
-                Repaint(d);
-                break;
-            case WindowClose:
-                FreeGadget(window);
-                return Screen::Title;
-            case AppTerminate:
-                return Screen::Finish;
-            default:
-                break;
+    return RunDialog(window, [&d](int id, void* source) {
+        if (id == GadgetPaint) Repaint(d);
+        if (id != GadgetAction) return false;
+        if (source == d.ok) {
+            Count = WrapIncrement(Count);
+            return true;
         }
-    }
+        Act(d, source, EventData());
+        RedrawGadget(d.canvas);
+        return false;
+    });
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/dialog_window.h"
 #include "frontend/dialogs.h"
 #include "game/settings.h"
 #include "platform/events.h"
@@ -17,14 +18,8 @@ std::string StepText(int step) {
 }  // namespace
 
 Screen Adjustments() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 300, GadgetHeight(desktop) / 2 - 200, 600, 420,
-                     nullptr, WINDOW_TITLEBAR);
+    Gadget* const window = OpenDialog("Zerkavo Keyboard & Mouse", {20, 22, 560, 34}, 600, 420, 200);
     if (!window) return Screen::Title;
-    Gadget* heading =
-        CreateLabel("Zerkavo Keyboard & Mouse", 20, 22, 560, 34, window, LABEL_CENTER);
-    SetGadgetTextColor(heading, 255, 255, 0);
 
     // The three rows: arrow keys, mouse, wheel, 80 pixels apart.
     uint8_t* const steps[3] = {&Kkeyrp, &Kmouse, &Kscrol};
@@ -47,21 +42,13 @@ Screen Adjustments() {
         SetSliderRange(sliders[i], 2, 8);
         SetSliderValue(sliders[i], *steps[i]);
     }
-    SetGadgetColor(window, 120, 160, 200, 1);
-    SetGadgetFont(heading, LookupGuiFont(GUIFONT_SANSSERIF, 20, GUIFONT_BOLD));
     Gadget* defaults = CreateButton("Defaults", 400, 350, 70, 22, window, BUTTON_PUSH);
     Gadget* ok = CreateButton("OK", 500, 352, 80, 22, window, BUTTON_OK);
     ActivateGadget(window);
 
-    for (;;) {
-        const int id = WaitEvent();
-        void* const source = EventSource();
-        if (id == AppTerminate) return Screen::Finish;
-        if (id == WindowClose || (id == GadgetAction && source == ok)) {
-            FreeGadget(window);
-            return Screen::Title;
-        }
-        if (id != GadgetAction) continue;
+    return RunDialog(window, [&](int id, void* source) {
+        if (id != GadgetAction) return false;
+        if (source == ok) return true;
         for (int i = 0; i < 3; ++i) {
             if (source != sliders[i]) continue;
             *steps[i] = static_cast<uint8_t>(std::clamp(EventData() & 0xFF, 2, 8));
@@ -74,5 +61,6 @@ Screen Adjustments() {
             }
             for (int i = 0; i < 3; ++i) SetGadgetText(values[i], StepText(*steps[i]));
         }
-    }
+        return false;
+    });
 }

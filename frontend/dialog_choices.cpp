@@ -1,6 +1,7 @@
 // The game-choices dialog: peak heights, wave heights, wind and scoring, with Defaults and Undo.
 #include <string>
 
+#include "frontend/dialog_window.h"
 #include "frontend/dialogs.h"
 #include "game/settings.h"
 #include "platform/events.h"
@@ -38,13 +39,8 @@ struct Entry {
 }  // namespace
 
 Screen Choices() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 300, GadgetHeight(desktop) / 2 - 200, 600, 420,
-                     nullptr, WINDOW_TITLEBAR);
+    Gadget* const window = OpenDialog("Zerkavo Game Choices", {20, 22, 560, 34}, 600, 420, 200);
     if (!window) return Screen::Title;
-    Gadget* heading = CreateLabel("Zerkavo Game Choices", 20, 22, 560, 34, window, LABEL_CENTER);
-    SetGadgetTextColor(heading, 255, 255, 0);
 
     const Entry entry{PEAK, WAVE, WIND, SCRON, SCORE};
 
@@ -62,8 +58,6 @@ Screen Choices() {
         SetGadgetFont(r->low, Bold(15));
         SetGadgetFont(r->high, Bold(15));
     }
-    SetGadgetColor(window, 120, 160, 200, 1);
-    SetGadgetFont(heading, Bold(20));
 
     // Each button is set exactly when its value holds: a value that is neither of a pair's
     // two leaves both of its buttons clear.
@@ -84,15 +78,8 @@ Screen Choices() {
     Gadget* ok = CreateButton("OK", 500, 352, 80, 22, window, BUTTON_OK);
     ActivateGadget(window);
 
-    for (;;) {
-        const int id = WaitEvent();
-        void* const source = EventSource();
-        if (id == AppTerminate) return Screen::Finish;
-        if (id == WindowClose) {
-            FreeGadget(window);
-            return Screen::Title;
-        }
-        if (id != GadgetAction) continue;
+    return RunDialog(window, [&](int id, void* source) {
+        if (id != GadgetAction) return false;
         if (source == peak.low) PEAK = 1;
         if (source == peak.high) PEAK = 3;
         if (source == wave.low) WAVE = 1;
@@ -120,8 +107,8 @@ Screen Choices() {
         }
         if (source == ok) {
             if (SCORE == 0) SCOROLD = 0;
-            FreeGadget(window);
-            return Screen::Title;
+            return true;
         }
-    }
+        return false;
+    });
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/dialog_window.h"
 #include "frontend/dialogs.h"
 #include "game/settings.h"
 #include "game/tables.h"
@@ -21,13 +22,9 @@ int ModeRows() {
 
 Screen ScreenSelection() {
     const int height = std::min(576, DesktopHeight());
-    Gadget* window = CreateWindow("", 0, 0, 700, height, nullptr, WINDOW_TITLEBAR | WINDOW_CENTER);
+    Gadget* const window = OpenDialog("Zerkavo Full-Screen Resolution", {0, 20, 700, 55}, 700,
+                                      height, height / 2, WINDOW_TITLEBAR | WINDOW_CENTER);
     if (!window) return Screen::Title;
-
-    Gadget* heading =
-        CreateLabel("Zerkavo Full-Screen Resolution", 0, 20, 700, 55, window, LABEL_CENTER);
-    SetGadgetFont(heading, LookupGuiFont(GUIFONT_SANSSERIF, 20, GUIFONT_BOLD));
-    SetGadgetTextColor(heading, 255, 255, 0);
     Gadget* hint =
         CreateLabel("HORZ x VERT after pressing PLAY", 100, 76, 500, 28, window, LABEL_CENTER);
     SetGadgetFont(hint, LookupGuiFont(GUIFONT_SANSSERIF, 18, 0));
@@ -35,7 +32,6 @@ Screen ScreenSelection() {
     Gadget* list = CreateListBox(200, 110, 300, height - 162, window);
     SetGadgetFont(list, LookupGuiFont(GUIFONT_SANSSERIF, 18, 0));
     Gadget* ok = CreateButton("OK", 600, height - 70, 80, 40, window, BUTTON_OK);
-    SetGadgetColor(window, 120, 160, 200, 1);
 
     const int rows = ModeRows();
     int preselect = 0;
@@ -46,22 +42,14 @@ Screen ScreenSelection() {
     ActivateGadget(list);
     SelectGadgetItem(list, preselect);
 
-    for (;;) {
-        const int id = WaitEvent();
-        if (id == AppTerminate) return Screen::Finish;
-        if (id == WindowClose) {
-            FreeGadget(window);
-            return Screen::Title;
+    return RunDialog(window, [&](int id, void* source) {
+        if (id != GadgetAction || source != ok) return false;
+        // With no row selected the size stays as it was.
+        const int row = SelectedGadgetItem(list);
+        if (row >= 0 && row < rows) {
+            GW = WID[row];
+            GH = HGT[row];
         }
-        if (id == GadgetAction && EventSource() == ok) {
-            // With no row selected the size stays as it was.
-            const int row = SelectedGadgetItem(list);
-            if (row >= 0 && row < rows) {
-                GW = WID[row];
-                GH = HGT[row];
-            }
-            FreeGadget(window);
-            return Screen::Title;
-        }
-    }
+        return true;
+    });
 }

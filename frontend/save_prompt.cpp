@@ -1,6 +1,7 @@
 // The save prompt shown on QUIT: YES saves the preferences, NO leaves them.
 #include "frontend/save_prompt.h"
 
+#include "frontend/dialog_window.h"
 #include "frontend/preferences.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -8,10 +9,7 @@
 #include "platform/gui.h"
 
 Screen SaveWind() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 200, GadgetHeight(desktop) / 2 - 100, 400, 200,
-                     nullptr, WINDOW_TITLEBAR | WINDOW_CENTER);
+    Gadget* window = CreateCentredWindow("", 400, 200, 100, WINDOW_TITLEBAR | WINDOW_CENTER);
     Gadget* heading = CreateLabel("ZERKAVO 2 SAVE ?", 30, 20, 340, 30, window, LABEL_CENTER);
     Gadget* subject =
         CreateLabel("Design, Settings & HI Score", 3, 70, 388, 30, window, LABEL_CENTER);

@@ -1,13 +1,11 @@
 // The minimum-width message: a small window saying the game needs a screen 1,000 pixels wide.
+#include "frontend/dialog_window.h"
 #include "frontend/screen_table.h"
 #include "platform/events.h"
 #include "platform/gui.h"
 
 void ScreenWidthWindow() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 200, GadgetHeight(desktop) / 2 - 75, 400, 150,
-                     nullptr, WINDOW_TITLEBAR);
+    Gadget* window = CreateCentredWindow("", 400, 150, 75, WINDOW_TITLEBAR);
     Gadget* label = CreateLabel("Zerkavo requires a Minimum Screen Width of 1000 pixels", 30, 15,
                                 340, 55, window, LABEL_CENTER);
     SetGadgetFont(label, LookupGuiFont(GUIFONT_SANSSERIF, 20, 0));

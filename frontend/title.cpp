@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frontend/dialog_window.h"
 #include "frontend/plane_pictures.h"
 #include "game/arith.h"
 #include "game/frame_count.h"
@@ -81,10 +82,7 @@ void PaintPlane(Gadget* canvas, int& propFrame) {
 }  // namespace
 
 Screen PictureWindow() {
-    Gadget* desktop = Desktop();
-    Gadget* window =
-        CreateWindow("", GadgetWidth(desktop) / 2 - 256, GadgetHeight(desktop) / 2 - 288, 512, 576,
-                     nullptr, WINDOW_CLIENTCOORDS);
+    Gadget* window = CreateCentredWindow("", 512, 576, 288, WINDOW_CLIENTCOORDS);
     Gadget* canvas = CreateCanvas(0, 0, 512, 576, window);
     ActivateGadget(window);
     RedrawGadget(canvas);
@@ -126,10 +124,8 @@ Screen TitleChoices() {
         if (next != Screen::Title || Count == 0) return next;
     }
 
-    Gadget* desktop = Desktop();
     Gadget* window =
-        CreateWindow("ZERKAVO", GadgetWidth(desktop) / 2 - 500, GadgetHeight(desktop) / 2 - 288,
-                     1000, 576, nullptr, WINDOW_TITLEBAR | WINDOW_CENTER);
+        CreateCentredWindow("ZERKAVO", 1000, 576, 288, WINDOW_TITLEBAR | WINDOW_CENTER);
     SetGadgetColor(window, 0, 0, 0);
     Gadget* panel = CreatePanel(250, 0, 500, 138, window, PANEL_PLAIN);
     SetPanelPixmap(panel, Title, PANELPIXMAP_CENTER);

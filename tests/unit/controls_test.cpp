@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
@@ -58,6 +59,13 @@ protected:
         InjectKey(key, true);
         InjectKey(key, false);
     }
+    // A frame with a hit of a throttle key, from a throttle and with no lock-out running.
+    static void ThrottleHit(float from, int key) {
+        THROT[0] = from;
+        NOKEY = -1;
+        Tap(key);
+        Frame();
+    }
 };
 
 // Hits of the throttle keys at every sensitivity, from a throttle on and off a step of 5.
@@ -79,10 +87,7 @@ TEST_F(ControlsTest, ThrottleStepsAtEachSensitivity) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "k " << r.k << " from " << r.from << " key " << r.key);
         Kkeyrp = static_cast<uint8_t>(r.k);
-        THROT[0] = r.from;
-        NOKEY = -1;
-        Tap(r.key);
-        Frame();
+        ThrottleHit(r.from, r.key);
         EXPECT_FLOAT_EQ(THROT[0], r.to);
         EXPECT_FLOAT_EQ(NOKEY, 18 - 60 * dT);
     }
@@ -110,6 +115,7 @@ TEST_F(ControlsTest, HeldThrottleAfterTheLockOut) {
 // holds full throttle against lowering once it is reached.
 TEST_F(ControlsTest, EngineCutAndCatapultFloor) {
     for (int joystick : {0, 1}) {
+        SCOPED_TRACE(joystick ? "joystick block" : "mouse and keys block");
         JOYSTK = static_cast<uint8_t>(joystick);
         THROT[0] = 99;
         CATPUL = 1;
@@ -123,28 +129,27 @@ TEST_F(ControlsTest, EngineCutAndCatapultFloor) {
         InjectKey(KEY_RIGHT, false);
         InjectKey(KEY_LEFT, false);
     }
+    // Above 98 the brake lets go, and on the catapult the floor is full throttle.
+    struct Row {
+        const char* name;
+        int catpul;
+        float from, to;
+        int brake;
+    };
+    const Row rows[] = {
+        {"on the catapult at 99: Left holds full throttle", 1, 99, 100, 0},
+        {"off the catapult at 99: Left lowers it", 0, 99, 90, 0},
+        {"on the catapult at 98: the floor is not yet 100", 1, 98, 90, 1},
+    };
     JOYSTK = 0;
-    NOKEY = -1;
-    THROT[0] = 99;
-    BRAKE = 1;
-    Tap(KEY_LEFT);
-    Frame();
-    EXPECT_EQ(THROT[0], 100);
-    EXPECT_EQ(BRAKE, 0);
-    // Off the catapult the same key lowers it.
-    CATPUL = 0;
-    THROT[0] = 99;
-    NOKEY = -1;
-    Tap(KEY_LEFT);
-    Frame();
-    EXPECT_EQ(THROT[0], 90);
-    // At 98 the floor is not yet 100.
-    CATPUL = 1;
-    THROT[0] = 98;
-    NOKEY = -1;
-    Tap(KEY_LEFT);
-    Frame();
-    EXPECT_EQ(THROT[0], 90);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CATPUL = static_cast<uint8_t>(r.catpul);
+        BRAKE = 1;
+        ThrottleHit(r.from, KEY_LEFT);
+        EXPECT_EQ(THROT[0], r.to);
+        EXPECT_EQ(BRAKE, r.brake);
+    }
 }
 
 // The wheel at each sensitivity; locked while shot down or in turbo, its notches wait.
@@ -156,11 +161,13 @@ TEST_F(ControlsTest, WheelSteps) {
     const Row rows[] = {{4, 1, 50, 55}, {2, 1, 50, 50},  {4, -2, 50, 40},
                         {8, 1, 50, 60}, {4, 3, 95, 100}, {4, -3, 5, 0}};
     for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "Kscrol " << r.kscrol << ", " << r.notches << " notches from " << r.from);
         Kscrol = static_cast<uint8_t>(r.kscrol);
         THROT[0] = r.from;
         InjectWheel(r.notches);
         Frame();
-        EXPECT_FLOAT_EQ(THROT[0], r.to) << r.kscrol << " " << r.notches;
+        EXPECT_FLOAT_EQ(THROT[0], r.to);
         EXPECT_EQ(MZold, MouseZ());
     }
     Kscrol = 4;
@@ -182,22 +189,26 @@ TEST_F(ControlsTest, WheelSteps) {
 
 // Shot down, the throttle can only come down; in turbo it can only go up.
 TEST_F(ControlsTest, DownAndTurboLockOneWay) {
-    DOWN[0] = 1;
-    Tap(KEY_RIGHT);
-    Frame();
-    EXPECT_EQ(THROT[0], 50);
-    Tap(KEY_LEFT);
-    Frame();
-    EXPECT_EQ(THROT[0], 45);
-    DOWN[0] = 0;
-    TURBO = 1;
-    NOKEY = -1;
-    Tap(KEY_LEFT);
-    Frame();
-    EXPECT_EQ(THROT[0], 45);
-    Tap(KEY_RIGHT);
-    Frame();
-    EXPECT_EQ(THROT[0], 50);
+    struct Row {
+        const char* name;
+        int down, turbo;
+        float from;
+        int key;
+        float to;
+    };
+    const Row rows[] = {
+        {"shot down, Right", 1, 0, 50, KEY_RIGHT, 50},
+        {"shot down, Left", 1, 0, 50, KEY_LEFT, 45},
+        {"turbo, Left", 0, 1, 45, KEY_LEFT, 45},
+        {"turbo, Right", 0, 1, 45, KEY_RIGHT, 50},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        DOWN[0] = static_cast<uint8_t>(r.down);
+        TURBO = static_cast<uint8_t>(r.turbo);
+        ThrottleHit(r.from, r.key);
+        EXPECT_EQ(THROT[0], r.to);
+    }
 }
 
 // Elevator hits truncate; pointer movement scales with the display height; limits hold.
@@ -212,11 +223,12 @@ TEST_F(ControlsTest, ElevatorKeysAndMouse) {
                         {4, -0.7f, KEY_DOWN, -1}, {2, 0, KEY_UP, 0},         {3, 0, KEY_DOWN, 0},
                         {8, 44.5f, KEY_UP, 45},   {8, -44.5f, KEY_DOWN, -45}};
     for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "k " << r.k << " from " << r.from << " key " << r.key);
         Kkeyrp = static_cast<uint8_t>(r.k);
         REC[0] = r.from;
         Tap(r.key);
         Frame();
-        EXPECT_FLOAT_EQ(REC[0], r.to) << r.k << " " << r.from << " " << r.key;
+        EXPECT_FLOAT_EQ(REC[0], r.to);
         EXPECT_FLOAT_EQ(NOKEY, 9 - 60 * dT);
     }
     // Both held centre the elevator.
@@ -230,11 +242,12 @@ TEST_F(ControlsTest, ElevatorKeysAndMouse) {
 
     // Ten pixels up at Kmouse 4 raise the elevator 1.68 degrees at any height of display.
     for (int gh : {1080, 768}) {
+        SCOPED_TRACE(::testing::Message() << "display " << gh << " high");
         GH = gh;
         REC[0] = 0;
         InjectMouseMove(100, MYold - 10 * gh / 1080);
         Frame();
-        EXPECT_NEAR(REC[0], 1.68f * (10 * gh / 1080) * 1080.0f / gh / 10, 1e-4) << gh;
+        EXPECT_NEAR(REC[0], 1.68f * (10 * gh / 1080) * 1080.0f / gh / 10, 1e-4);
         EXPECT_EQ(MYold, MouseY());
     }
     REC[0] = 40;
@@ -399,39 +412,49 @@ TEST_F(ControlsTest, BrakeFlapsGearAndHook) {
     Frame(1);
     EXPECT_EQ(BRAKE, 0);  // lowering the gear later does not apply the lost press
 
-    BRAKE = 1;
-    Tap(KEY_G);
-    Frame(1);
-    EXPECT_EQ(GEARS, 0);
-    EXPECT_EQ(BRAKE, 0);
-    BRAKE = 1;
-    Tap(KEY_G);
-    Frame(1);
-    EXPECT_EQ(GEARS, 1);
-    EXPECT_EQ(BRAKE, 1);
-    NOGEAR = 1;
-    Tap(KEY_G);
-    Frame(1);
-    EXPECT_EQ(GEARS, 0);
-    EXPECT_EQ(BRAKE, 0);
+    // G with the brake on: raising the gear lets the brake go.
+    struct GearRow {
+        const char* name;
+        int gears, nogear;
+        int gearsAfter, brakeAfter;
+    };
+    const GearRow gearRows[] = {
+        {"G raises the gear", 1, 0, 0, 0},
+        {"G lowers the gear", 0, 0, 1, 1},
+        {"a lost gear stays up", 1, 1, 0, 0},
+    };
+    for (const GearRow& r : gearRows) {
+        SCOPED_TRACE(r.name);
+        GEARS = static_cast<uint8_t>(r.gears);
+        NOGEAR = static_cast<uint8_t>(r.nogear);
+        BRAKE = 1;
+        Tap(KEY_G);
+        Frame(1);
+        EXPECT_EQ(GEARS, r.gearsAfter);
+        EXPECT_EQ(BRAKE, r.brakeAfter);
+    }
     NOGEAR = 0;
 
-    FLAPS = 30;
-    Tap(KEY_F);
-    Frame(1);
-    EXPECT_EQ(FLAPS, 30);
-    Tap(KEY_F);
-    Tap(KEY_R);
-    Frame(1);
-    EXPECT_EQ(FLAPS, 20);
-    FLAPS = 0;
-    Tap(KEY_R);
-    Frame(1);
-    EXPECT_EQ(FLAPS, 0);
-    NOFLAP = 1;
-    Tap(KEY_F);
-    Frame(1);
-    EXPECT_EQ(FLAPS, 0);
+    struct FlapRow {
+        const char* name;
+        int flaps, noflap;
+        std::vector<int> keys;
+        int after;
+    };
+    const FlapRow flapRows[] = {
+        {"F at 30", 30, 0, {KEY_F}, 30},
+        {"F and R in one frame", 30, 0, {KEY_F, KEY_R}, 20},
+        {"R at 0", 0, 0, {KEY_R}, 0},
+        {"a lost flap stays in", 0, 1, {KEY_F}, 0},
+    };
+    for (const FlapRow& r : flapRows) {
+        SCOPED_TRACE(r.name);
+        FLAPS = static_cast<uint8_t>(r.flaps);
+        NOFLAP = static_cast<uint8_t>(r.noflap);
+        for (int key : r.keys) Tap(key);
+        Frame(1);
+        EXPECT_EQ(FLAPS, r.after);
+    }
 
     OPTS = 2;
     TAILH = 1;
@@ -476,55 +499,64 @@ TEST_F(ControlsTest, WindKey) {
 
 // O, C and P: the overlays and the pause, the flush of O, and the lost balloon mission.
 TEST_F(ControlsTest, MenuHelpAndPause) {
-    Tap(KEY_O);
-    Tap(KEY_P);
-    Frame(3);
-    EXPECT_EQ(MENUS, 1);
-    EXPECT_EQ(PAUSE, 1);
-    EXPECT_EQ(SOUNDS, 0);
-    Frame(5);  // the flush dropped P
-    EXPECT_EQ(PAUSE, 1);
-    Tap(KEY_P);
-    Frame(5);
-    EXPECT_EQ(PAUSE, 1);  // held while the menu is up
-    Tap(KEY_C);
-    Frame(3);
-    EXPECT_EQ(MENUS, 0);
-    EXPECT_EQ(CNTRL, 1);
-    Tap(KEY_P);
-    Frame(5);
-    EXPECT_EQ(PAUSE, 0);
-    EXPECT_EQ(SOUNDS, 1);
-    EXPECT_EQ(CNTRL, 1);
-    Tap(KEY_C);
-    Frame(3);
-    EXPECT_EQ(CNTRL, 0);
-    EXPECT_EQ(PAUSE, 0);
+    // A step: the keys tapped, the phase of the frame, and the flags after it.
+    struct Step {
+        const char* name;
+        std::vector<int> keys;
+        int phase;
+        int menus, pause, cntrl, sounds;
+    };
+    const auto play = [](const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            for (int key : s.keys) Tap(key);
+            Frame(s.phase);
+            EXPECT_EQ(MENUS, s.menus);
+            EXPECT_EQ(PAUSE, s.pause);
+            EXPECT_EQ(CNTRL, s.cntrl);
+            EXPECT_EQ(SOUNDS, s.sounds);
+        }
+    };
+    play({
+        {"O opens the menu and pauses", {KEY_O, KEY_P}, 3, 1, 1, 0, 0},
+        {"the flush of O dropped P", {}, 5, 1, 1, 0, 0},
+        {"P is held while the menu is up", {KEY_P}, 5, 1, 1, 0, 0},
+        {"C shows the help instead", {KEY_C}, 3, 0, 1, 1, 0},
+        {"P ends the pause, the help stays", {KEY_P}, 5, 0, 0, 1, 1},
+        {"C hides the help", {KEY_C}, 3, 0, 0, 0, 1},
+    });
 
+    // A lost balloon mission keeps the menu up and the help down.
     START = 25;
     BOOMB = 1;
     MENUS = 1;
-    Tap(KEY_O);
-    Frame(3);
-    EXPECT_EQ(MENUS, 1);
-    Tap(KEY_C);
-    Frame(3);
-    EXPECT_EQ(CNTRL, 0);
-    EXPECT_EQ(PAUSE, 0);
+    play({
+        {"O leaves the menu up", {KEY_O}, 3, 1, 1, 0, 0},
+        {"C leaves the help down", {KEY_C}, 3, 1, 0, 0, 1},
+    });
 }
 
 // Zoom keys step within 2-9 and stop the vertical speed; not while crashed.
 TEST_F(ControlsTest, ZoomKeys) {
-    GGI = 2;
-    YYd[0] = 30;
-    Tap(KEY_PAGEDOWN);
-    Frame(3);
-    EXPECT_EQ(GGI, 2);
-    EXPECT_EQ(YYd[0], 0);
+    struct Row {
+        const char* name;
+        int from, key, to;
+    };
+    const Row rows[] = {
+        {"PgDn at step 2", 2, KEY_PAGEDOWN, 2},
+        {"PgUp at step 9", 9, KEY_PAGEUP, 9},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GGI = static_cast<uint8_t>(r.from);
+        YYd[0] = 30;
+        Tap(r.key);
+        Frame(3);
+        EXPECT_EQ(GGI, r.to);
+        EXPECT_EQ(YYd[0], 0);
+    }
+    // Crashed, the press is used up.
     GGI = 9;
-    Tap(KEY_PAGEUP);
-    Frame(3);
-    EXPECT_EQ(GGI, 9);
     CRASH = 1;
     Tap(KEY_PAGEDOWN);
     Frame(3);
@@ -572,7 +604,10 @@ TEST_F(ControlsTest, TurboBudgetAndBlink) {
     EXPECT_EQ(THROT[0], 40);
 
     CntTU = 0;
-    for (auto* flag : {&PAUSE, &NOENGN, &CRASH}) {
+    const std::pair<const char*, uint8_t*> blockers[] = {
+        {"paused", &PAUSE}, {"engine lost", &NOENGN}, {"crashed", &CRASH}};
+    for (auto [name, flag] : blockers) {
+        SCOPED_TRACE(name);
         *flag = 1;
         Tap(KEY_T);
         Frame(3);
@@ -636,17 +671,23 @@ TEST_F(ControlsTest, ElevatorCentreAndAtollHook) {
 
 // The lock-out counts down by 60 x dT per frame and rests at -1 or a little below.
 TEST_F(ControlsTest, LockOutCountdown) {
-    NOKEY = 2;
-    Frame();
-    EXPECT_NEAR(NOKEY, 1.04f, 1e-5);
-    Frame();
-    EXPECT_NEAR(NOKEY, 0.08f, 1e-5);
-    dT = 0.05f;
-    NOKEY = 2;
-    Frame();
-    EXPECT_NEAR(NOKEY, -1, 1e-5);
-    Frame();
-    EXPECT_NEAR(NOKEY, -1, 1e-5);
+    struct Row {
+        const char* name;
+        float dt, first, second;  // NOKEY from 2 after one frame and after two
+    };
+    const Row rows[] = {
+        {"dT 0.016", 0.016f, 1.04f, 0.08f},
+        {"dT 0.05", 0.05f, -1, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        dT = r.dt;
+        NOKEY = 2;
+        Frame();
+        EXPECT_NEAR(NOKEY, r.first, 1e-5);
+        Frame();
+        EXPECT_NEAR(NOKEY, r.second, 1e-5);
+    }
 }
 
 // Escape leaves the flight on phase 0 only, in every state, unpausing it.
@@ -687,25 +728,36 @@ TEST_F(MissionMenuTest, Navigation) {
         Frame();  // the mission follows the group at the next menu step
         EXPECT_EQ(STkey, mission) << key;
     }
-    Highlight(2, 11);
-    Tap(KEY_UP);
-    Frame();
-    EXPECT_EQ(STkey, 11);
-    Highlight(3, 26);
-    Tap(KEY_DOWN);
-    Frame();
-    EXPECT_EQ(STkey, 26);
-    Tap(KEY_RIGHT);
-    Frame();
-    EXPECT_EQ(OPkey, 3);
-    EXPECT_FLOAT_EQ(NOKEY, 18 - 60 * dT);
+    struct End {
+        const char* name;
+        int group, mission, key;
+    };
+    const End ends[] = {
+        {"Up at the first of group 2", 2, 11, KEY_UP},
+        {"Down at the last of group 3", 3, 26, KEY_DOWN},
+        {"Right in group 3", 3, 26, KEY_RIGHT},
+    };
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.name);
+        Highlight(e.group, e.mission);
+        Tap(e.key);
+        Frame();
+        EXPECT_EQ(OPkey, e.group);
+        EXPECT_EQ(STkey, e.mission);
+        EXPECT_FLOAT_EQ(NOKEY, 18 - 60 * dT);
+    }
     // A START of 10 shows as mission 1, one of 20 as mission 11.
-    Highlight(1, 10);
-    Frame();
-    EXPECT_EQ(STkey, 1);
-    Highlight(2, 20);
-    Frame();
-    EXPECT_EQ(STkey, 11);
+    struct Shown {
+        const char* name;
+        int group, start, shown;
+    };
+    const Shown shown[] = {{"10 in group 1", 1, 10, 1}, {"20 in group 2", 2, 20, 11}};
+    for (const Shown& r : shown) {
+        SCOPED_TRACE(r.name);
+        Highlight(r.group, r.start);
+        Frame();
+        EXPECT_EQ(STkey, r.shown);
+    }
 }
 
 // Down held: one step at the press, none while locked out, then one on each phase-5 frame.
@@ -762,24 +814,31 @@ TEST_F(MissionMenuTest, EnterStartsTheMission) {
 
 // A group key and Enter in one frame start the mission of the new group on its own course.
 TEST_F(MissionMenuTest, GroupKeyAndEnterInOneFrame) {
-    START = 7;
-    OPTS = 1;
-    Highlight(1, 7);
-    Tap(KEY_RIGHT);
-    Tap(KEY_ENTER);
-    Frame();
-    EXPECT_EQ(OPTS, 2);
-    EXPECT_EQ(START, 17);
-    EXPECT_LT(YT[10600], 0);  // the carrier course was laid
-    EXPECT_GE(PLANS, 2);
-
-    MENUS = 1;
-    Highlight(2, 17);
-    Tap(KEY_RIGHT);
-    Tap(KEY_ENTER);
-    Frame();
-    EXPECT_EQ(START, 26);
-    EXPECT_EQ(OPTS, 3);
+    struct Row {
+        const char* name;
+        int group, mission;
+        int start, opts;
+        int plansLow, plansHigh;
+    };
+    const Row rows[] = {
+        {"mission 7 into group 2", 1, 7, 17, 2, 2, 3},
+        {"mission 17 into group 3", 2, 17, 26, 3, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        START = static_cast<uint8_t>(r.mission);
+        OPTS = static_cast<uint8_t>(r.group);
+        Highlight(r.group, r.mission);
+        Tap(KEY_RIGHT);
+        Tap(KEY_ENTER);
+        Frame();
+        EXPECT_EQ(START, r.start);
+        EXPECT_EQ(OPTS, r.opts);
+        EXPECT_LT(YT[10600], 0);  // the carrier course was laid
+        EXPECT_GE(PLANS, r.plansLow);
+        EXPECT_LE(PLANS, r.plansHigh);
+    }
 }
 
 }  // namespace

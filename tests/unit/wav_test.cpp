@@ -77,27 +77,50 @@ std::vector<uint8_t> Vec(const std::string& s) {
     return std::vector<uint8_t>(s.begin(), s.end());
 }
 
-TEST(DecodeWav, EightBitMono) {
-    const std::string data = Ramp(1294);
-    const Result r = Decode(Riff(Fmt(1, 1, 11025, 8) + Chunk("data", data)));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.wave.channels, 1);
-    EXPECT_EQ(r.wave.bits, 8);
-    EXPECT_EQ(r.wave.rate, 11025);
-    EXPECT_EQ(r.wave.bytes, Vec(data));
-    EXPECT_EQ(r.wave.Samples(), 1294);
-}
-
-TEST(DecodeWav, SixteenBitStereo) {
-    const std::string data = Le16(1000) + Le16(-1000 & 0xFFFF) + Le16(32767) + Le16(0x8000) +
-                             Le16(0) + Le16(5) + Le16(-5 & 0xFFFF) + Le16(7);
-    const Result r = Decode(Riff(Fmt(1, 2, 44100, 16) + Chunk("data", data)));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.wave.channels, 2);
-    EXPECT_EQ(r.wave.bits, 16);
-    EXPECT_EQ(r.wave.rate, 44100);
-    EXPECT_EQ(r.wave.bytes, Vec(data));
-    EXPECT_EQ(r.wave.Samples(), 4);
+// Files that decode: the format, the samples and their count.
+TEST(DecodeWav, GoodFiles) {
+    struct Row {
+        const char* name;
+        std::string file, data;
+        int channels, bits, rate, samples;
+    };
+    const std::string ramp = Ramp(1294);
+    const std::string stereo = Le16(1000) + Le16(-1000 & 0xFFFF) + Le16(32767) + Le16(0x8000) +
+                               Le16(0) + Le16(5) + Le16(-5 & 0xFFFF) + Le16(7);
+    const std::string odd = Chunk("odd ", "abc");  // 3 bytes and a pad byte
+    ASSERT_EQ(odd.size(), 12u);
+    const std::vector<Row> rows = {
+        {"8-bit mono", Riff(Fmt(1, 1, 11025, 8) + Chunk("data", ramp)), ramp, 1, 8, 11025, 1294},
+        {"16-bit stereo", Riff(Fmt(1, 2, 44100, 16) + Chunk("data", stereo)), stereo, 2, 16, 44100,
+         4},
+        // Extended format chunks: an empty extension, a two-byte one, and a stray odd byte.
+        {"extension of 0 bytes", Riff(Fmt(1, 2, 22050, 16, Le16(0)) + Chunk("data", Ramp(20))),
+         Ramp(20), 2, 16, 22050, 5},
+        {"extension of 2 bytes",
+         Riff(Fmt(1, 2, 22050, 16, Le16(2) + "zz") + Chunk("data", Ramp(20))), Ramp(20), 2, 16,
+         22050, 5},
+        {"format chunk of 17 bytes",
+         Riff(Fmt(1, 2, 22050, 16, std::string("\x01", 1)) + Chunk("data", Ramp(20))), Ramp(20), 2,
+         16, 22050, 5},
+        // An odd-sized chunk carries a pad byte; an odd-sized data chunk at the end needs none,
+        // since nothing after it is read.
+        {"odd-sized chunk before the data",
+         Riff(Fmt(1, 1, 8000, 8) + odd + Chunk("data", Ramp(10))), Ramp(10), 1, 8, 8000, 10},
+        {"odd-sized data chunk at the end without its pad byte",
+         Riff(Fmt(1, 1, 8000, 8) + Chunk("data", Ramp(7), false)), Ramp(7), 1, 8, 8000, 7},
+        {"empty data chunk", Riff(Fmt(1, 2, 11025, 16) + Chunk("data", "")), "", 2, 16, 11025, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Decode(row.file);
+        EXPECT_TRUE(r.ok);
+        if (!r.ok) continue;
+        EXPECT_EQ(r.wave.channels, row.channels);
+        EXPECT_EQ(r.wave.bits, row.bits);
+        EXPECT_EQ(r.wave.rate, row.rate);
+        EXPECT_EQ(r.wave.bytes, Vec(row.data));
+        EXPECT_EQ(r.wave.Samples(), row.samples);
+    }
 }
 
 TEST(DecodeWav, SkipsChunksBeforeDataAndReadsNothingAfter) {
@@ -118,33 +141,6 @@ TEST(DecodeWav, SkipsChunksBeforeDataAndReadsNothingAfter) {
     EXPECT_EQ(r2.wave.Samples(), 6334);
 }
 
-TEST(DecodeWav, OddSizedChunkCarriesAPadByte) {
-    const std::string data = Ramp(10);
-    const std::string odd = Chunk("odd ", "abc");  // 3 bytes and a pad byte
-    ASSERT_EQ(odd.size(), 12u);
-    const Result r = Decode(Riff(Fmt(1, 1, 8000, 8) + odd + Chunk("data", data)));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.wave.bytes, Vec(data));
-
-    // An odd-sized data chunk at the end needs no pad byte: nothing after it is read.
-    const Result r2 = Decode(Riff(Fmt(1, 1, 8000, 8) + Chunk("data", Ramp(7), false)));
-    ASSERT_TRUE(r2.ok);
-    EXPECT_EQ(r2.wave.Samples(), 7);
-}
-
-TEST(DecodeWav, ExtendedFormatChunk) {
-    const std::string data = Ramp(20);
-    for (const std::string& extra : {Le16(0), Le16(2) + "zz", std::string("\x01", 1)}) {
-        SCOPED_TRACE(extra.size());
-        const Result r = Decode(Riff(Fmt(1, 2, 22050, 16, extra) + Chunk("data", data)));
-        ASSERT_TRUE(r.ok);
-        EXPECT_EQ(r.wave.channels, 2);
-        EXPECT_EQ(r.wave.rate, 22050);
-        EXPECT_EQ(r.wave.bytes, Vec(data));
-        EXPECT_EQ(r.wave.Samples(), 5);
-    }
-}
-
 TEST(DecodeWav, RiffSizeIsIgnored) {
     std::string bytes = Riff(Fmt(1, 1, 11025, 8) + Chunk("data", Ramp(4)));
     for (uint32_t size : {0u, 3u, 0xFFFFFFFFu}) {
@@ -156,25 +152,27 @@ TEST(DecodeWav, RiffSizeIsIgnored) {
 TEST(DecodeWav, TruncatedChunksGiveFalse) {
     const std::string fmt = Fmt(1, 1, 11025, 8);
     const std::string whole = Riff(fmt + Chunk("data", Ramp(1000)));
-    const std::vector<std::string> broken = {
-        whole.substr(0, whole.size() - 500),               // data claims more than is left
-        whole.substr(0, whole.size() - 1),                 // one byte short
-        Riff(fmt + "data" + Le32(0x7FFFFFFF) + Ramp(10)),  // absurd size
-        Riff(fmt + "data" + Le32(0xFFFFFFFF) + Ramp(10)),
-        Riff(fmt),                                          // no data chunk
-        Riff(fmt + "da"),                                   // torn chunk header
-        Riff(fmt + Chunk("junk", Ramp(30)).substr(0, 20)),  // skipped chunk cut short
-        Riff(fmt + "junk" + Le32(0xFFFFFFF0) + Chunk("data", Ramp(4))),
-        Riff("fmt " + Le32(16) + FmtBody(1, 1, 11025, 8).substr(0, 10)),  // torn format chunk
-        Riff("fmt " + Le32(40) + FmtBody(1, 1, 11025, 8) + Chunk("data", Ramp(2))),
-        whole.substr(0, 11),
-        "",
+    const std::pair<const char*, std::string> broken[] = {
+        {"data claims more than is left", whole.substr(0, whole.size() - 500)},
+        {"data one byte short", whole.substr(0, whole.size() - 1)},
+        {"data of 2^31 - 1 bytes", Riff(fmt + "data" + Le32(0x7FFFFFFF) + Ramp(10))},
+        {"data of 2^32 - 1 bytes", Riff(fmt + "data" + Le32(0xFFFFFFFF) + Ramp(10))},
+        {"no data chunk", Riff(fmt)},
+        {"torn chunk header", Riff(fmt + "da")},
+        {"skipped chunk cut short", Riff(fmt + Chunk("junk", Ramp(30)).substr(0, 20))},
+        {"skipped chunk past the end",
+         Riff(fmt + "junk" + Le32(0xFFFFFFF0) + Chunk("data", Ramp(4)))},
+        {"torn format chunk", Riff("fmt " + Le32(16) + FmtBody(1, 1, 11025, 8).substr(0, 10))},
+        {"format chunk longer than the file",
+         Riff("fmt " + Le32(40) + FmtBody(1, 1, 11025, 8) + Chunk("data", Ramp(2)))},
+        {"torn RIFF header", whole.substr(0, 11)},
+        {"empty file", ""},
     };
-    for (size_t i = 0; i < broken.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Result r = Decode(broken[i]);
+    for (const auto& [name, bytes] : broken) {
+        SCOPED_TRACE(name);
+        const Result r = Decode(bytes);
         ExpectUntouched(r);
-        EXPECT_LE(r.pos, static_cast<int>(broken[i].size()));
+        EXPECT_LE(r.pos, static_cast<int>(bytes.size()));
     }
 }
 
@@ -201,23 +199,21 @@ TEST(DecodeWav, FormatChunkMustComeFirstAndMarksMustMatch) {
     const std::string fmt = Fmt(1, 1, 11025, 8);
     const std::string data = Chunk("data", Ramp(8));
     ASSERT_TRUE(Decode(Riff(fmt + data)).ok);
-    ExpectUntouched(Decode(Riff(Chunk("LIST", "INFO") + fmt + data)));
-    ExpectUntouched(Decode(Riff(data + fmt)));
-    ExpectUntouched(Decode(Riff(Chunk("FMT ", FmtBody(1, 1, 11025, 8)) + data)));
-
     std::string rifx = Riff(fmt + data);
     rifx[3] = 'X';
-    ExpectUntouched(Decode(rifx));
     std::string wave = Riff(fmt + data);
     wave[8] = 'w';
-    ExpectUntouched(Decode(wave));
-}
-
-TEST(DecodeWav, EmptyDataChunk) {
-    const Result r = Decode(Riff(Fmt(1, 2, 11025, 16) + Chunk("data", "")));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.wave.Samples(), 0);
-    EXPECT_TRUE(r.wave.bytes.empty());
+    const std::pair<const char*, std::string> refused[] = {
+        {"a LIST chunk first", Riff(Chunk("LIST", "INFO") + fmt + data)},
+        {"data before the format", Riff(data + fmt)},
+        {"an upper-case FMT mark", Riff(Chunk("FMT ", FmtBody(1, 1, 11025, 8)) + data)},
+        {"RIFX", rifx},
+        {"wAVE", wave},
+    };
+    for (const auto& [name, bytes] : refused) {
+        SCOPED_TRACE(name);
+        ExpectUntouched(Decode(bytes));
+    }
 }
 
 }  // namespace

@@ -22,17 +22,13 @@
 #include "platform/gui.h"
 #include "platform/gui_test_driver.h"
 #include "platform/pixmap.h"
+#include "tests/support/compose_hook.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Rgb = std::array<int, 3>;
-
-std::function<void(Gadget*)> g_onCompose;
-void ComposeHook(Gadget* window) {
-    if (g_onCompose) g_onCompose(window);
-}
 
 // Runs act once, on the first compose of a window.
 void ActOnFirstCompose(std::function<void(Gadget*)> act) {
@@ -88,24 +84,10 @@ void ForeignEventsThenReturn(Gadget* w) {
     SDL_AddTimer(60, &PressReturn, reinterpret_cast<void*>(id));
 }
 
-class GuiScreen : public ::testing::Test {
+class SavePrompt : public ComposeHookTest {
 protected:
     void SetUp() override {
-        FlushEvents();
-        guitest::OnWindowComposed(&ComposeHook);
-    }
-    void TearDown() override {
-        guitest::OnWindowComposed(nullptr);
-        g_onCompose = nullptr;
-        guitest::Pump();
-        FlushEvents();
-    }
-};
-
-class SavePrompt : public GuiScreen {
-protected:
-    void SetUp() override {
-        GuiScreen::SetUp();
+        ComposeHookTest::SetUp();
         char name[] = "/tmp/zk-save-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         root_ = name;
@@ -119,7 +101,7 @@ protected:
         unsetenv("XDG_CONFIG_HOME");
         fs::remove_all(root_);
         SettingsDefaults();
-        GuiScreen::TearDown();
+        ComposeHookTest::TearDown();
     }
     std::string Contents(const char* file) const {
         std::ifstream in(Path + file, std::ios::binary);
@@ -232,7 +214,7 @@ TEST_F(SavePrompt, TheDispatcherRunsIt) {
     EXPECT_EQ(Contents("ZKPrefs1B"), "");
 }
 
-using ScreenWidthWindowTest = GuiScreen;
+using ScreenWidthWindowTest = ComposeHookTest;
 
 TEST_F(ScreenWidthWindowTest, ShowsTheMessageAndReturnsOnEveryWayOut) {
     struct Case {

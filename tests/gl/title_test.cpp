@@ -23,18 +23,13 @@
 #include "platform/gui_test_driver.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "tests/support/compose_hook.h"
 #include "tests/support/game_pictures.h"
 
 namespace {
 
 using Rgb = std::array<int, 3>;
 using PixmapPtr = std::unique_ptr<Pixmap, void (*)(Pixmap*)>;
-
-// The compose hook runs whatever the test has put here.
-std::function<void(Gadget*)> g_onCompose;
-void ComposeHook(Gadget* window) {
-    if (g_onCompose) g_onCompose(window);
-}
 
 PixmapPtr Shot(Gadget* window) {
     return PixmapPtr(guitest::WindowPixels(window), FreePixmap);
@@ -62,21 +57,17 @@ bool IsTitleWindow(Gadget* w) {
     return GadgetText(w) == "ZERKAVO";
 }
 
-class TitleScreen : public ::testing::Test {
+class TitleScreen : public ComposeHookTest {
 protected:
     static void SetUpTestSuite() { LoadGamePicturesOnce(); }
     void SetUp() override {
         SettingsDefaults();
         Count = 1;  // the pictures are built unless a test says otherwise
         QUITS = 0;
-        FlushEvents();
-        guitest::OnWindowComposed(&ComposeHook);
+        ComposeHookTest::SetUp();
     }
     void TearDown() override {
-        guitest::OnWindowComposed(nullptr);
-        g_onCompose = nullptr;
-        guitest::Pump();
-        FlushEvents();
+        ComposeHookTest::TearDown();
         SettingsDefaults();
     }
 

@@ -283,6 +283,14 @@ void WindKey() {
     }
 }
 
+// The mission menu or the controls help, just shown (1) or hidden (0): shown, it hides the
+// other and pauses the flight and its sounds; hidden, both go on.
+void ShowOverlay(uint8_t shown, uint8_t& other) {
+    if (shown == 1) other = 0;
+    PAUSE = shown == 1 ? 1 : 0;
+    SOUNDS = shown == 1 ? 0 : 1;
+}
+
 // Phase 3: mission menu, controls help, zoom, visual aids and the turbo with its budget and
 // its blinking light.
 void OverlayKeys() {
@@ -290,28 +298,14 @@ void OverlayKeys() {
     if (KeyHit(KEY_O)) {
         MENUS = Toggle(MENUS);
         if (balloonLost) MENUS = 1;
-        if (MENUS == 1) {
-            CNTRL = 0;
-            PAUSE = 1;
-            SOUNDS = 0;
-        } else {
-            PAUSE = 0;
-            SOUNDS = 1;
-        }
+        ShowOverlay(MENUS, CNTRL);
         FlushKeys();
         NOKEY = 2;
     }
     if (KeyHit(KEY_C)) {
         CNTRL = Toggle(CNTRL);
         if (balloonLost) CNTRL = 0;
-        if (CNTRL == 1) {
-            MENUS = 0;
-            PAUSE = 1;
-            SOUNDS = 0;
-        } else {
-            PAUSE = 0;
-            SOUNDS = 1;
-        }
+        ShowOverlay(CNTRL, MENUS);
         NOKEY = 2;
     }
     if (KeyHit(KEY_PAGEDOWN) && CRASH == 0) {

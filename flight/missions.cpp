@@ -10,6 +10,7 @@
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/main_gear.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/clock.h"
@@ -199,6 +200,10 @@ void Starting() {
     JPI[0] = 32.174f / JPG[0];
 
     MissionRow(mile);
+    // The main wheel starts at the plane, so its terrain test never looks at the screen's
+    // left edge before the gear is first drawn.
+    XM = XO[0];
+    YM = YO[0];
 
     Tmsec = MilliSecs();
     REC[0] = RE[0];

@@ -9,14 +9,15 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
+#include "flight/view/tail_hook.h"
+#include "flight/view/tail_wheel.h"
 #include "flight/view/terrain_strip.h"
 #include "game/arith.h"
 #include "game/images.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
-
-float XM = 0, XR = 0, XH = 0;
 
 namespace {
 

@@ -4,10 +4,6 @@
 // each.
 #pragma once
 
-// Screen x of the main wheel, the tail wheel and the hook tip, as the gear and hook steps
-// last drew them (0 before the first).
-extern float XM, XR, XH;
-
 // Runs after the cell's drawing (k its strip position, j its cell), with the drawing state
 // the ground or the water left; scrapeGate is the condition of the underside test.
 void CellContactTests(int k, int j, bool scrapeGate);

@@ -6,12 +6,15 @@
 #include "flight/view/background_scenery.h"
 #include "flight/view/clouds.h"
 #include "flight/view/effects.h"
+#include "flight/view/flaps.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/guide_lines.h"
 #include "flight/view/horizontal_view.h"
+#include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
 #include "flight/view/sea_course.h"
 #include "flight/view/sea_fog.h"
+#include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
 #include "flight/view/vertical_view.h"
 #include "game/settings.h"
@@ -25,6 +28,9 @@ void DrawTOP() {
     BackgroundScenery();
     GuideLines();
     SeaCourseGate();
+    Flaps();
+    MainLandingGear();  // the tail wheel inside its gate, then the gear motor
+    TailHook();
     NearClouds();
     TerrainStrip();
     GroundContact();

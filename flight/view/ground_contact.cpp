@@ -10,7 +10,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "flight/view/cell_contacts.h"
+#include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
 #include "game/arith.h"
 #include "game/images.h"

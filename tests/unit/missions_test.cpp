@@ -11,6 +11,7 @@
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/main_gear.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -257,7 +258,10 @@ TEST_F(StartingTest, ResetsTheFlight) {
     PAUSE = 1;
     SOUNDS = 1;
     Count = 777;
+    XM = YM = 0;  // the main wheel's last place, as a stowed gear leaves it
     Start(11);
+    EXPECT_FLOAT_EQ(XM, XO[0]);
+    EXPECT_FLOAT_EQ(YM, YO[0]);
     EXPECT_EQ(CRASH, 0);
     EXPECT_EQ(TURBO + CNTRL + MENUS + NOELEV + NOPROP + SCRAPE + BOOMB + ROLL, 0);
     EXPECT_EQ(CntTU, 0);

@@ -1,0 +1,9 @@
+// The player's tail wheel: swings with the gear setting, drawn with its leg and written into
+// collision layer 4. Runs inside the landing-gear step's gate, after the main wheel.
+#pragma once
+
+extern float XR, YR;  // screen position of the tail wheel's centre, px; kept while not shown
+
+// Swings, places and draws the tail wheel and writes it into layer 4; draws the wheel with
+// the main wheel's rotation, scale and colour still in force.
+void TailWheel();

@@ -2,6 +2,7 @@
 #include "flight/view/draw_top.h"
 
 #include "flight/scales.h"
+#include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
 #include "flight/view/clouds.h"
 #include "flight/view/ground_contact.h"
@@ -22,6 +23,7 @@ void DrawTOP() {
     BackgroundScenery();
     GuideLines();
     SeaCourseGate();
+    AircraftPass();
     NearClouds();
     TerrainStrip();
     GroundContact();

@@ -2,7 +2,9 @@
 #include "flight/view/draw_top.h"
 
 #include "flight/scales.h"
+#include "flight/state.h"
 #include "flight/scoring/game_score.h"
+#include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
 #include "flight/view/clouds.h"
 #include "flight/view/effects.h"
@@ -31,6 +33,8 @@ void DrawTOP() {
     Flaps();
     MainLandingGear();  // the tail wheel inside its gate, then the gear motor
     TailHook();
+    AircraftPass();
+    if (NOENGN != 0) EngineOil();
     NearClouds();
     TerrainStrip();
     GroundContact();

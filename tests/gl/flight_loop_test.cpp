@@ -14,26 +14,10 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-
-namespace {
-// Start-up (once per process), then the first flight of mission 1 on a 1024 x 768 display
-// with the clock frozen at startMs and no waiting in Flip.
-bool OpenTestFlight(int32_t startMs) {
-    StartUpPreamble();
-    CompleteStartUp();
-    GW = 1024;
-    GH = 768;
-    START = 1;
-    Count = 0;
-    QUITS = 0;
-    SetFramePacing(false);
-    SetTestClock(startMs);
-    return OpenFlight();
-}
-}  // namespace
+#include "tests/support/test_flight.h"
 
 TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
-    ASSERT_TRUE(OpenTestFlight(5000));
+    ASSERT_TRUE(OpenTestFlight(1, 5000));
     EXPECT_EQ(OPTS, 1);
     for (int i = 0; i < 40; ++i) {
         AdvanceTestClock(i == 10 ? 200 : 16);  // one slow frame is clamped to 50 ms
@@ -73,7 +57,7 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
 }
 
 TEST(FlightLoop, TheMissionMenuOpensItselfAndEnterStartsTheChosenMission) {
-    ASSERT_TRUE(OpenTestFlight(9000));
+    ASSERT_TRUE(OpenTestFlight(1, 9000));
     for (int i = 0; i < 34; ++i) {
         AdvanceTestClock(16);
         ASSERT_TRUE(FlightFrame());

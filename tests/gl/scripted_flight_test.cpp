@@ -1,0 +1,96 @@
+// Whole flights flown by the flight-script autopilot through the real frame loop: take-off
+// from the home runway with the gear raised, and an approach and landing on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/dynamics.h"
+#include "flight/missions.h"
+#include "flight/state.h"
+#include "flight/view/terrain_strip.h"
+#include "game/images.h"
+#include "platform/collide.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "tests/support/flight_script.h"
+
+namespace {
+
+constexpr float kRunwayEnd = 2640;  // the home runway: world x 0 to 2,640 ft
+
+// True when nothing of the layers in mask lies within 256 px of the player's plane.
+bool LayersEmptyAroundThePlane(uint32_t mask) {
+    SetOrigin(0, 0);
+    SetRotation(0);
+    SetScale(16, 0.4f);  // the white column: 512 x 576 px
+    return CollideImage(UnderG, static_cast<int>(XO[0]), static_cast<int>(YO[0]) - 288, 0, mask, 0)
+        .empty();
+}
+
+// The glide path to a touchdown a given distance past the runway's threshold at world x 0
+// (reached across the wrap from the left).
+void FollowGlidePath(FlightScript& fly, float touchdown) {
+    const float left = (XX[0] > 84480 ? kWorldLength - XX[0] : -XX[0]) + touchdown;
+    fly.HoldClimb(std::clamp(-(YHT[0] - 8) * XXd[0] / std::max(left, 300.0f), -35.0f, 0.0f));
+}
+
+}  // namespace
+
+TEST(ScriptedFlight, TakeOffFromTheHomeRunwayAndRaiseTheGear) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
+    EXPECT_EQ(UPDN[0], -1);  // mission 1 takes off towards -x
+    fly.Throttle(100);
+    ASSERT_TRUE(fly.RunUntil([] { return XAd[0] > 95; }, 600)) << "no take-off run";
+    EXPECT_LT(YHT[0], 20);  // still rolling on its wheels
+    EXPECT_EQ(CRASH, 0);
+    fly.HoldPitch(8);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] > 30; }, 600)) << "no lift-off";
+    EXPECT_GT(XX[0], 0) << "lifted off before the runway's end";
+    fly.HoldClimb(20);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] > 110; }, 600));
+    EXPECT_FALSE(LayersEmptyAroundThePlane(1));      // the body is in its layer
+    EXPECT_FALSE(LayersEmptyAroundThePlane(2 | 4));  // wheels still down
+    fly.Press(KEY_G);
+    ASSERT_TRUE(fly.RunUntil([] { return RG > -0.25f; }, 600)) << "the gear did not swing up";
+    ASSERT_TRUE(fly.Frame());
+    EXPECT_TRUE(LayersEmptyAroundThePlane(2 | 4));
+    EXPECT_EQ(GEARS, 0);
+    EXPECT_GT(YHT[0], 100);
+    EXPECT_EQ(CRASH, 0);
+    EXPECT_EQ(STALL[0], 0);
+    fly.Close();
+}
+
+TEST(ScriptedFlight, ApproachAndLandOnTheHomeRunwayAndStop) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(2, 9, 33, 800, 450));  // the approach with flaps and gear out
+    fly.Throttle(70);
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return XX[0] > kWorldLength - 4500; }, 3000));
+    fly.Throttle(50);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            FollowGlidePath(fly, 500);
+            return YA < 0 || TouchWheel != 0;
+        },
+        3000))
+        << "no touchdown";
+    const float touchdown = XX[0] > 84480 ? XX[0] - kWorldLength : XX[0];
+    EXPECT_GT(touchdown, 0) << "short of the runway";
+    EXPECT_LT(touchdown, 1600) << "long on the runway";
+    fly.Throttle(0);
+    fly.Press(KEY_B);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1; }, 1500)) << "did not stop";
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(fly.Frame());  // and stays at rest
+    EXPECT_EQ(CRASH, 0);
+    EXPECT_GT(XX[0], 0);
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+    EXPECT_LT(std::fabs(XXd[0]), 2);
+    EXPECT_LT(YA, 0.127f);  // resting on its wheels
+    EXPECT_EQ(UPDN[0], 1);
+    EXPECT_LT(std::fabs(FlightScript::Pitch()), 15);
+    fly.Close();
+}

@@ -1,0 +1,159 @@
+// Scripted flights for tests: a small autopilot that reads the flight's state each frame and
+// presses keys through the input hooks (throttle, elevator, flaps, gear, hook, brake), run
+// through the real frame loop with a fixed time step on the test clock and a fixed seed.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/startup.h"
+#include "flight/dynamics.h"
+#include "flight/frame_loop.h"
+#include "flight/missions.h"
+#include "flight/state.h"
+#include "frontend/title.h"
+#include "game/arith.h"
+#include "game/frame_count.h"
+#include "game/settings.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+class FlightScript {
+public:
+    // What the elevator holds: nothing (the keys are left alone), a pitch (degrees of the
+    // nose above the horizon, whichever way the plane faces) or a climb (ft/s, up positive).
+    enum class Hold { None, Pitch, Climb, Elevator };
+
+    // Opens the game display and starts the mission on a frozen clock; the mission menu that
+    // opens itself on the 33rd frame of a first flight is skipped by starting past it.
+    bool Open(int mission, int zoom = 4, int frameMs = 16, int width = 1280, int height = 720,
+              int seed = 5000) {
+        static bool started = false;
+        if (!started) {
+            StartUpPreamble();
+            CompleteStartUp();
+            TempPlane();  // the plane's pictures, which the title screen makes before a flight
+            started = true;
+        }
+        GW = width;
+        GH = height;
+        START = static_cast<uint8_t>(mission);
+        GGI = static_cast<uint8_t>(zoom);
+        SCRON = 1;
+        Count = 100;
+        SetFramePacing(false);
+        SetTestClock(seed);
+        FlushKeys();
+        frames_ = 0;
+        frameMs_ = frameMs;
+        hold_ = Hold::None;
+        throttle_ = -1;
+        trim_ = 0;
+        return OpenFlight();
+    }
+
+    void Close() {
+        EndGraphics();
+        ReleaseTestClock();
+        FlushKeys();
+    }
+
+    // The throttle the autopilot sets with the arrow keys, percent; -1 leaves it alone.
+    void Throttle(float percent) { throttle_ = percent; }
+    void HoldPitch(float degrees) {
+        hold_ = Hold::Pitch;
+        target_ = degrees;
+    }
+    void HoldClimb(float feetPerSecond) {
+        if (hold_ != Hold::Climb) basePitch_ = Pitch();
+        hold_ = Hold::Climb;
+        target_ = feetPerSecond;
+    }
+    // The elevator command itself, degrees (negative pulls).
+    void HoldElevator(float degrees) {
+        hold_ = Hold::Elevator;
+        target_ = degrees;
+    }
+    void ReleaseElevator() { hold_ = Hold::None; }
+
+    // The nose's angle above the horizon and its rate, degrees and deg/s, facing either way.
+    static float Pitch() {
+        const double r = RR[0] * kDegToRad;
+        return static_cast<float>(std::atan2(-std::sin(r), std::cos(r) * UPDN[0]) * kRadToDeg);
+    }
+    static float PitchRate() { return -RRd[0] * UPDN[0]; }
+
+    // A key pressed and released before the next frame (read on the frame phase its group
+    // is read on).
+    void Press(int key) {
+        InjectKey(key, true);
+        InjectKey(key, false);
+    }
+
+    // One frame: the autopilot's keys, then the frame loop. False once the flight is left.
+    bool Frame() {
+        Steer();
+        AdvanceTestClock(frameMs_);
+        ++frames_;
+        return FlightFrame();
+    }
+
+    // Runs frames until done() holds (true) or maxFrames have passed (false).
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            if (!Frame()) return false;
+        }
+        return done();
+    }
+
+    int Frames() const { return frames_; }
+
+    // Height of the player's plane above the surface under it, ft, and its climb, ft/s.
+    static float Height() { return YHT[0]; }
+    static float Climb() { return -YYd[0]; }
+
+private:
+    void Steer() {
+        if (throttle_ >= 0) {
+            if (THROT[0] < throttle_ - 2.5f)
+                Press(KEY_RIGHT);
+            else if (THROT[0] > throttle_ + 2.5f)
+                Press(KEY_LEFT);
+        }
+        if (hold_ == Hold::None) return;
+        if (hold_ == Hold::Elevator) {
+            MoveElevatorTo(target_);
+            return;
+        }
+        const float dt = frameMs_ * 0.001f;
+        float pitch = target_;
+        if (hold_ == Hold::Climb) {
+            const float e = target_ - Climb();
+            basePitch_ = std::clamp(basePitch_ + 0.05f * e * dt, -15.0f, 20.0f);
+            pitch = std::clamp(basePitch_ + 0.3f * e, -15.0f, 20.0f);
+        }
+        // Elevator: positive pushes the nose down. Proportional and rate terms about a trim
+        // that follows the lasting error; the keys move it a degree a frame.
+        const float err = Pitch() - pitch;
+        trim_ = std::clamp(trim_ + 0.5f * err * dt, -30.0f, 30.0f);
+        MoveElevatorTo(std::clamp(trim_ + 1.0f * err + 0.3f * PitchRate(), -45.0f, 45.0f));
+    }
+
+    void MoveElevatorTo(float wanted) {
+        if (REC[0] < wanted - 0.6f)
+            Press(KEY_UP);
+        else if (REC[0] > wanted + 0.6f)
+            Press(KEY_DOWN);
+    }
+
+    Hold hold_ = Hold::None;
+    float target_ = 0;
+    float throttle_ = -1;
+    float trim_ = 0;
+    float basePitch_ = 0;
+    int frames_ = 0;
+    int frameMs_ = 16;
+};

@@ -14,6 +14,7 @@
 #include "game/settings.h"
 #include "game/tables.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 
 float XBRK = 0, YBRK = 0, YWAV = 0, RWAV = 0;
 int32_t JMIN = 0, JMAX = 0, XWDG = 0, YWDG = 0, DWDG = 0;
@@ -36,7 +37,7 @@ void WaveAt(int j) {
 }
 
 void DrawWater() {
-    SetTransform(0, GG, 1);
+    SetTransform(0, GG, ColumnStretch(Waves, YWAV));
     SetAlpha(0.875f);
     SetColor(80, 100, 200);
     DrawImage(Waves, XBRK, YWAV, 0);
@@ -46,6 +47,11 @@ void DrawWater() {
 }
 
 }  // namespace
+
+float ColumnStretch(const Image* column, float top) {
+    const double reach = Int(GH * 0.78125) - (static_cast<double>(YOS) + top);
+    return static_cast<float>(std::max(1.0, reach / std::max(1, ImageHeight(column))));
+}
 
 void TerrainStrip() {
     TouchBody = TouchSkid = TouchWheel = TouchTail = TouchHook = 0;

@@ -520,11 +520,24 @@ protected:
     void SetUp() override { Open(1200, 2160); }
 };
 
-TEST_F(TallWorldView, TheSeaLineAndTheGroundColumnsReachTheViewsBottom) {
+TEST_F(TallWorldView, TheSeaLineWaterAndGroundColumnsReachTheViewsBottom) {
     Place(1, 108000, 30, 4);
     Draw();
     EXPECT_EQ(YOS, 1620);
     ExpectOpenSea(YOS);
+
+    // High waves at the closest zoom: the water, a picture 256 rows tall, still reaches the
+    // view's last row under the crests, which stand more than 256 rows above it.
+    Place(1, 108000, 30, 9);
+    WAVE = 3;
+    Draw();
+    int crest = GH;
+    for (int x = 0; x < GW; x += 3) {
+        crest = std::min(crest, FirstNonSky(x));
+        EXPECT_FALSE(Sky(x, ViewRows() - 1)) << "column " << x;
+        EXPECT_TRUE(Sky(x, ViewRows())) << "column " << x;
+    }
+    EXPECT_LT(crest, ViewRows() - 256);
 
     // High ground near the top of the world view: the columns, 1,440 rows tall as pictures,
     // still reach its last row, 1,687.

@@ -12,7 +12,6 @@
 
 #include "app/startup.h"
 #include "flight/controls.h"
-#include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
@@ -59,12 +58,13 @@ protected:
     // Start-up once, then the game display at w x h on the test clock, without pacing.
     static void Open(int w, int h) {
         static bool started = false;
+        static const void* opened = nullptr;  // the flight display this fixture opened
         if (!started) {
             StartUpPreamble();
             CompleteStartUp();
             started = true;
         }
-        if (GameDisplay() && GW == w && GH == h) return;
+        if (GameDisplay() && GameDisplay() == opened && GW == w && GH == h) return;
         if (GameDisplay()) EndGraphics();
         GW = w;
         GH = h;
@@ -74,6 +74,7 @@ protected:
         SetFramePacing(false);
         SetTestClock(4000);
         ASSERT_TRUE(OpenFlight()) << "no display (run under Xvfb)";
+        opened = GameDisplay();
     }
 
     // The player level and paused at world x (ft) and height (ft above the sea) on the course

@@ -1,24 +1,16 @@
 // The ground of one terrain cell: a column in the cell's ground colour hanging from its
 // ground line to the bottom of the world view, its surface tile, and the shore marker.
-#include <algorithm>
-
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/view/terrain_strip.h"
 #include "game/arith.h"
 #include "game/images.h"
-#include "game/settings.h"
 #include "platform/draw.h"
-#include "platform/image.h"
 
 bool TerrainGround(int j) {
     if (YT[j] < 250) {
         if (CB[j][0] > 0) {
-            // Stretched where the picture's height would end above the world view's bottom.
-            const double reach = Int(GH * 0.78125) - (static_cast<double>(YOS) + YBRK);
-            const float sy =
-                static_cast<float>(std::max(1.0, reach / std::max(1, ImageHeight(UnderG))));
-            SetTransform(0, GG, sy);
+            SetTransform(0, GG, ColumnStretch(UnderG, YBRK));
             SetAlpha(0.995f);
             SetColor(CB[j][0], CB[j][1], CB[j][2]);
             DrawImage(UnderG, XBRK, YBRK, 0);

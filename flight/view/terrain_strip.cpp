@@ -14,6 +14,7 @@
 #include "game/settings.h"
 #include "game/tables.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 
 float XBRK = 0, YBRK = 0, YWAV = 0, RWAV = 0;
 int32_t JMIN = 0, JMAX = 0, XWDG = 0, YWDG = 0, DWDG = 0;
@@ -23,7 +24,7 @@ uint8_t TouchBodyW = 0, TouchWheelW = 0;
 namespace {
 
 void DrawWater() {
-    SetTransform(0, GG, 1);
+    SetTransform(0, GG, ColumnStretch(Waves, YWAV));
     SetAlpha(0.875f);
     SetColor(80, 100, 200);
     DrawImage(Waves, XBRK, YWAV, 0);
@@ -44,6 +45,11 @@ void SeaWave(int j) {
     YWAV = static_cast<float>(low ? swell : 4 * swell);
     RWAV = static_cast<float>(CosT[a] * 17.045454025268555 *
                               (low ? 0.44999998807907104 : 0.4000000059604645));
+}
+
+float ColumnStretch(const Image* column, float top) {
+    const double reach = Int(GH * 0.78125) - (static_cast<double>(YOS) + top);
+    return static_cast<float>(std::max(1.0, reach / std::max(1, ImageHeight(column))));
 }
 
 void TerrainStrip() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct Image;
+
 // Values of the frame's strip, made afresh every frame.
 extern float XBRK;    // screen x of the current cell's tiles, px
 extern float YBRK;    // the current cell's ground line below the sea line, px
@@ -39,3 +41,8 @@ void TerrainStrip();
 // The ground of land cell j: its column in the ground colour and its surface tile turned
 // to the slope; notes a grass/sand edge. Returns the gate of the first contact test.
 bool TerrainGround(int j);
+
+// The vertical scale of a column picture hanging from drawing y top under the strip's
+// origin on the sea line: 1, or more where the picture would end above the world view's
+// bottom, so that the column reaches it on any screen height.
+float ColumnStretch(const Image* column, float top);

@@ -17,9 +17,15 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "flight/view/draw_top.h"
+#include "flight/view/background_scenery.h"
+#include "flight/view/clouds.h"
+#include "flight/view/ground_contact.h"
+#include "flight/view/guide_lines.h"
 #include "flight/view/horizontal_view.h"
 #include "flight/view/opening.h"
+#include "flight/view/sea_course.h"
+#include "flight/view/sea_fog.h"
+#include "flight/view/terrain_strip.h"
 #include "flight/view/vertical_view.h"
 #include "flight/world.h"
 #include "game/arith.h"
@@ -126,11 +132,23 @@ protected:
         YOG = static_cast<float>(GG * 0.98 * YOGS);
     }
 
-    // The whole world view of one frame, from the rotation 0 that every frame begins with.
+    // The world view's scenery of one frame, from the rotation 0 that every frame begins
+    // with: its stages in their order, without the player's plane and its parts, which would
+    // stand in front of what these tests look at.
     void Draw() {
         Cls();
         SetRotation(0);
-        DrawTOP();
+        WorldViewOpening();
+        HorizontalView();
+        VerticalView();
+        FarClouds();
+        BackgroundScenery();
+        GuideLines();
+        SeaCourseGate();
+        NearClouds();
+        TerrainStrip();
+        GroundContact();
+        SeaFog();
         Read();
     }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "flight/dynamics.h"
 #include "flight/missions.h"
@@ -18,6 +20,17 @@
 namespace {
 
 constexpr float kRunwayEnd = 2640;  // the home runway: world x 0 to 2,640 ft
+
+// The plane's state in a line, for failure messages.
+std::string State() {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "x %.0f height %.1f speed %.1f climb %.1f pitch %.1f elevator %.0f throttle "
+                  "%.0f crash %d cable %d",
+                  XX[0], YHT[0], XXd[0], -YYd[0], FlightScript::Pitch(), REC[0], THROT[0], CRASH,
+                  CABLE);
+    return text;
+}
 
 // True when nothing of the layers in mask lies within 256 px of the player's plane.
 bool LayersEmptyAroundThePlane(uint32_t mask) {
@@ -93,4 +106,71 @@ TEST(ScriptedFlight, ApproachAndLandOnTheHomeRunwayAndStop) {
     EXPECT_EQ(UPDN[0], 1);
     EXPECT_LT(std::fabs(FlightScript::Pitch()), 15);
     fly.Close();
+}
+
+TEST(ScriptedFlight, CatapultLaunchFromTheCarrierDeck) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(15, 9, 33, 800, 450));
+    ASSERT_EQ(CATPUL, 1);
+    fly.Throttle(100);
+    ASSERT_TRUE(fly.RunUntil([] { return THROT[0] >= 98; }, 300));
+    const float held = XX[0];
+    EXPECT_NEAR(held, 85060, 5) << "the catapult holds the plane until full throttle";
+    fly.HoldPitch(6);
+    ASSERT_TRUE(fly.RunUntil([] { return CATPUL == 0; }, 300)) << "the catapult never let go";
+    EXPECT_GT(XX[0], 85300);
+    EXPECT_GT(XXd[0], 60) << "launched too slowly";
+    fly.HoldClimb(10);
+    ASSERT_TRUE(fly.RunUntil([] { return XX[0] > 86500; }, 600));
+    EXPECT_EQ(CRASH, 0);
+    EXPECT_GT(YHT[0], 20) << "fell into the sea past the bow";
+    EXPECT_EQ(CATPUL, 0);
+    fly.Close();
+}
+
+TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
+    for (bool hookDown : {true, false}) {
+        SCOPED_TRACE(hookDown ? "hook down" : "hook up");
+        FlightScript fly;
+        ASSERT_TRUE(fly.Open(14, 9, 33, 800, 450));  // the approach, hook down
+        PLANS = 0;  // no company: this flight is about the deck alone
+        if (!hookDown) fly.Press(KEY_H);
+        fly.Throttle(70);
+        fly.HoldClimb(0);
+        ASSERT_TRUE(fly.RunUntil([] { return XX[0] > 84480 - 5000 || CRASH != 0; }, 3000));
+        ASSERT_EQ(CRASH, 0) << State();
+        fly.Throttle(60);
+        uint8_t caught = 0;
+        ASSERT_TRUE(fly.RunUntil(
+            [&] {
+                // Down to the deck, 58 ft above the sea, just past its first cable.
+                const float left = 84580 - XX[0];
+                fly.HoldClimb(
+                    std::clamp(-(-YY[0] - 66) * XXd[0] / std::max(left, 200.0f), -30.0f, 0.0f));
+                caught = std::max(caught, CABLE);
+                return YA < 0 || TouchWheel != 0 || XX[0] > 85400 || CRASH != 0;
+            },
+            3000))
+            << "no touchdown: " << State();
+        fly.Throttle(0);
+        fly.ReleaseElevator();
+        fly.RunUntil(
+            [&] {
+                caught = std::max(caught, CABLE);
+                return std::fabs(XXd[0]) < 1 || CRASH != 0;
+            },
+            600);
+        if (hookDown) {
+            EXPECT_GE(caught, 1) << State();
+            EXPECT_LE(caught, 4);
+            EXPECT_EQ(CRASH, 0);
+            EXPECT_LT(std::fabs(XXd[0]), 2) << "not stopped";
+            EXPECT_LT(XX[0], 85344) << "off the deck's end";
+        } else {
+            EXPECT_EQ(caught, 0) << State();
+            EXPECT_TRUE(std::fabs(XXd[0]) > 2 || XX[0] > 85344 || CRASH != 0)
+                << "stopped on the deck without a cable";
+        }
+        fly.Close();
+    }
 }

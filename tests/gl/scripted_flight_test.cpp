@@ -10,8 +10,11 @@
 #include "flight/dynamics.h"
 #include "flight/missions.h"
 #include "flight/state.h"
+#include "flight/view/ground_contact.h"
 #include "flight/view/terrain_strip.h"
 #include "game/images.h"
+#include "game/sounds.h"
+#include "platform/audio.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -173,4 +176,103 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
         }
         fly.Close();
     }
+}
+
+TEST(ScriptedFlight, FlyingIntoAHillsideCrashesAndTheWreckSlows) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
+    int peak = 16100;  // the highest ground of the hills left of the home runway
+    for (int j = 16100; j < 20900; ++j)
+        if (YT[j] < YT[peak]) peak = j;
+    ASSERT_LT(YT[peak], -200) << "no hill to fly into";
+    // Level towards the peak, a little below its top, 1,500 ft short of it.
+    PlacePlayer(8.0f * peak - 1500, 0.25f * YT[peak] + 30, 250, 0, 0, 0, 60);
+    UPDN[0] = 1;
+    GEARS = 0;
+    RG = RB = 0;
+    fly.HoldPitch(0);
+    fly.Throttle(60);
+    ASSERT_TRUE(fly.RunUntil([] { return CRASH != 0; }, 600)) << "flew through: " << State();
+    EXPECT_EQ(PAUSE, 1);
+    EXPECT_LT(XX[0], 8.0f * peak);
+    ASSERT_TRUE(fly.Frame());
+    EXPECT_EQ(CRASH, 2);
+    EXPECT_EQ(ScoreMSG, "PLANE CRASH -80");
+    EXPECT_TRUE(ChannelPlaying(ChanSeven)) << "no crash sound";
+    const float speed = std::fabs(XXd[0]);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());
+    EXPECT_LT(std::fabs(XXd[0]), speed - 25) << "the wreck does not slow";
+    fly.Close();
+}
+
+TEST(ScriptedFlight, ALandingOnTheSeaSpraysThenSinks) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(11, 9, 33, 800, 450));
+    PLANS = 0;
+    PlacePlayer(60000, -12, 110, 2, 4, 0, 0);  // gliding onto the open sea, gear down
+    UPDN[0] = 1;
+    fly.HoldClimb(-2);
+    int sprayed = 0;
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            if (SPLASH > 0) ++sprayed;  // set to 63 by the body in the water, then counted down
+            return CRASH != 0;
+        },
+        1500))
+        << "afloat: " << State();
+    EXPECT_GT(sprayed, 0) << "no spray before the crash";
+    EXPECT_GT(YY[0], 25) << "crashed before sinking";
+    fly.Close();
+}
+
+TEST(ScriptedFlight, ABellyLandingScrapesAndTearsOffTheFlaps) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(2, 9, 33, 800, 450));
+    fly.Press(KEY_G);  // the gear swings up before the runway
+    fly.Throttle(70);
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return XX[0] > kWorldLength - 4500; }, 3000));
+    fly.Throttle(50);
+    int scraped = 0;
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            FollowGlidePath(fly, 500);
+            if (SCRAPE == 30) ++scraped;  // set by the contact, counted down by the sparks
+            return scraped > 0 && std::fabs(XXd[0]) < 1;
+        },
+        3000))
+        << "never slid to a stop: " << State();
+    EXPECT_EQ(GEARS, 0);
+    EXPECT_EQ(NOFLAP, 1);
+    EXPECT_EQ(FLAPS, 0);
+    EXPECT_EQ(DIRT == 0, XX[0] < kRunwayEnd);
+    fly.Close();
+}
+
+TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(7, 9, 33, 800, 450));  // the approach to the atoll, in a wind
+    const float runway = 84480, runwayEnd = 84480 + 2640, height = 25;  // ft above the sea
+    fly.Throttle(70);
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([&] { return XX[0] > runway - 5000 || CRASH != 0; }, 3000));
+    fly.Throttle(65);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            const float left = runway + 1000 - XX[0];
+            fly.HoldClimb(std::clamp(-(-YY[0] - height - 12) * XXd[0] / std::max(left, 300.0f),
+                                     -30.0f, 0.0f));
+            return YA < 0 || TouchWheel != 0 || CRASH != 0;
+        },
+        3000))
+        << "no touchdown: " << State();
+    EXPECT_GT(XX[0], runway) << "short of the runway: " << State() << " wind " << WINDS;
+    fly.Throttle(0);
+    fly.Press(KEY_B);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 1500));
+    EXPECT_EQ(CRASH, 0) << State();
+    EXPECT_LT(XX[0], runwayEnd) << "ran off the runway";
+    EXPECT_NEAR(YHT[0], 12, 6) << "not resting on its wheels";
+    fly.Close();
 }

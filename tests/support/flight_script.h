@@ -51,7 +51,10 @@ public:
         hold_ = Hold::None;
         throttle_ = -1;
         trim_ = 0;
-        return OpenFlight();
+        if (!OpenFlight()) return false;
+        // A flight left paused or crashed by an earlier test in the same process.
+        PAUSE = MENUS = CNTRL = 0;
+        return true;
     }
 
     void Close() {

@@ -32,7 +32,9 @@ bool StartUpPreamble() {
     entered = true;
     RegisterEmbeddedFiles();
     if (!StartPlatform()) {
-        std::fprintf(stderr, "Zerkavo needs a graphical display.\n");
+        std::fprintf(stderr,
+                     "Zerkavo: no graphical display could be opened; run it in a desktop session "
+                     "or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one.\n");
         EndProcess(1);
     }
     SeedRnd(MilliSecs());

@@ -46,10 +46,11 @@ bool BuildModeList(int desktopWidth, const std::vector<GraphicsMode>& modes) {
         DEP[i] = listed[i].depth;
     }
     NUM = static_cast<int>(listed.size()) - 1;
-    // A saved size the display does not list counts as unset.
-    const bool known = std::any_of(listed.begin(), listed.end(),
-                                   [](const Mode& m) { return m.w == GW && m.h == GH; });
-    if (!known && GW != 0 && GH != 0) GW = GH = 0;
+    // A stored size stays also when the display does not list it: the game draws into its own
+    // buffer, scaled to the desktop. One that no listed mode could have counts as unset.
+    const bool widthOut = GW != 0 && (GW < 1001 || GW > 1999);
+    const bool heightOut = GH != 0 && (GH < 480 || GH > 1999);
+    if (widthOut || heightOut) GW = GH = 0;
     if (GW == 0) GW = WID[0];
     if (GH == 0) GH = HGT[0];
     Gdepth = DEP[0];

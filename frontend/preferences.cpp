@@ -74,21 +74,20 @@ void ApplyRanges() {
 
 std::string PreferencesDirectory() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        base = std::string(home) + "/.config";
-    } else {
-        base = "/tmp";
-    }
-    return base + "/Brimlode/";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/Brimlode/";
+    const std::string home = HomeDirectory();
+    return home.empty() ? std::string() : home + "/.config/Brimlode/";
 }
 
 void InitZKprefs() {
     Path = PreferencesDirectory();
     Dirc = FileType(Path) == FILETYPE_DIR ? 1 : 0;
-    if (!Dirc) CreateDir(Path, true, 0700);
+    if (!Dirc && !Path.empty()) CreateDir(Path, true, 0700);
+    // A directory that others may write could hold their links: it is not used at all.
+    if (!PrivateDir(Path)) {
+        Path.clear();
+        return;
+    }
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
         if (FileType(full) == FILETYPE_NONE) CreateFile(full);
@@ -104,6 +103,7 @@ void InitZKprefs() {
 }
 
 void ReadZKprefs() {
+    if (Path.empty()) return;
     File = ReadFile(Path + Name);
     if (!File) return;
     Check = ReadLine(File);
@@ -116,9 +116,10 @@ void ReadZKprefs() {
 }
 
 bool WritZKprefs() {
+    if (Path.empty()) return false;
     const std::string target = Path + kWritten;
-    const std::string temp = target + ".tmp";
-    File = WriteFile(temp);
+    std::string temp;
+    File = CreateUniqueFile(target, temp);
     if (!File) return false;
     bool ok = WriteLine(File, kMarker) && WriteInt(File, GW) && WriteInt(File, GH) &&
               WriteByte(File, WINGS) && WriteByte(File, PB0) && WriteByte(File, PE0) &&

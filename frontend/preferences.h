@@ -7,7 +7,8 @@
 
 class Stream;
 
-extern std::string Path;   // the preferences directory, with a trailing slash
+extern std::string Path;   // the preferences directory, with a trailing slash; empty when none
+                           // is private to the user
 extern std::string Name;   // the file ReadZKprefs reads
 extern Stream* File;       // the one stream open on a preferences file
 extern std::string Check;  // the first line of the file read
@@ -15,14 +16,16 @@ extern uint8_t Dirc;       // non-zero when the directory was found
 
 // Finds or creates the preferences directory and chooses the file to read: the first of
 // "ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A" whose first line is the marker, creating each
-// missing candidate it looks at as an empty file.
+// missing candidate it looks at as an empty file. A directory that the user does not own or
+// that others may write is not used: Path is left empty, nothing is read and saves fail.
 void InitZKprefs();
 // Reads the chosen file when it carries the marker, and brings the values into range.
 void ReadZKprefs();
-// Writes "ZKPrefs1B" in the long layout through a temporary file renamed over it; false (and
-// the old file kept) when anything fails.
+// Writes "ZKPrefs1B" in the long layout through a new temporary file of a unique name renamed
+// over it; false (and the old file kept) when anything fails or there is no directory.
 bool WritZKprefs();
 
 // The preferences directory: $XDG_CONFIG_HOME/Brimlode/ when that is an absolute path, else
-// $HOME/.config/Brimlode/.
+// .config/Brimlode/ in the home directory ($HOME when absolute, else the password database's);
+// empty when there is no home directory. Never a shared directory.
 std::string PreferencesDirectory();

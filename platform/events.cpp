@@ -5,6 +5,7 @@
 #include "platform/events.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -79,6 +80,30 @@ int MillisToNextTick() {
     // Rounded up, so that the wait does not end just before the tick.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
     return static_cast<int>(std::min<decltype(ms)>(ms, 1 << 30));
+}
+
+// The longest one wait blocks on the display alone: events that other threads hand to SDL
+// (device hot-plug, test drivers) are taken in within it.
+constexpr int kWaitSliceMs = 10;
+
+// Blocks until the display has input or SDL holds an event, for at most timeoutMs (-1: no
+// limit) and at most one slice. SDL's own wait is not used on X11: while it blocks, each event
+// that reaches SDL's queue, from another thread or from SDL's own dispatch, makes it send a
+// wake-up message to its newest window over a second connection; when that window has just
+// been destroyed the server answers BadWindow there, and Xlib's default handler ends the
+// process.
+void BlockForInput(int timeoutMs) {
+    SDL_PumpEvents();  // reads what the connection holds and sends what is buffered
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    const int slice = timeoutMs < 0 ? kWaitSliceMs : std::min(timeoutMs, kWaitSliceMs);
+    if (slice <= 0) return;
+    const int fd = XConnectionFd(gl::HiddenWindow());
+    if (fd < 0) {  // another driver, or no window yet: SDL's wait messages no window then
+        SDL_WaitEventTimeout(nullptr, slice);
+        return;
+    }
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, slice);
 }
 
 // The source of a window's events: the game display's context for its window, else the
@@ -157,16 +182,7 @@ int WaitEvent() {
     for (;;) {
         PumpSystemEvents();
         if (TakeNext()) return g_current.id;
-        const int timeout = MillisToNextTick();
-        SDL_Event e;
-        const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
-        if (got) {
-            g_pumping = true;
-            HandleSdlEvent(e);
-            g_pumping = false;
-        } else if (timeout < 0) {
-            SDL_Delay(10);  // the wait failed: do not spin
-        }
+        BlockForInput(MillisToNextTick());
     }
 }
 

@@ -17,6 +17,13 @@ void SetGuiEventFilter(GuiEventFilter filter);
 // the new data in its place in the queue (a dragged slider leaves one action, not a backlog).
 void PostEventCoalesced(int id, void* source, int data);
 
+// The descriptor of the X connection that the window's events come through; -1 for a null
+// window or another video driver.
+int XConnectionFd(SDL_Window* window);
+// Test hook: while held, the X server serves the window's connection alone (a server grab),
+// and requests on any other connection wait. False for another video driver.
+bool XHoldServer(SDL_Window* window, bool hold);
+
 // Polled input, fed by the pump.
 void HandleInputEvent(const SDL_Event& event);
 // The game's virtual-key number of an SDL key, 0 when it has none. Keypad keys go by their

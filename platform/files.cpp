@@ -5,11 +5,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -111,8 +114,8 @@ private:
     int bufPos_ = 0, bufLen_ = 0;
 };
 
-Stream* OpenFd(const std::string& path, int flags, bool readable, bool writable) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+// A stream on an open descriptor; nullptr (the descriptor closed) for a directory.
+Stream* StreamOn(int fd, bool readable, bool writable) {
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -122,6 +125,10 @@ Stream* OpenFd(const std::string& path, int flags, bool readable, bool writable)
     const int size =
         S_ISREG(st.st_mode) ? static_cast<int>(std::min<off_t>(st.st_size, INT_MAX)) : 0;
     return new FileStream(fd, readable, writable, size);
+}
+
+Stream* OpenFd(const std::string& path, int flags, bool readable, bool writable) {
+    return StreamOn(::open(path.c_str(), flags | O_CLOEXEC, 0666), readable, writable);
 }
 
 bool MakeOneDir(const std::string& path, unsigned mode) {
@@ -148,6 +155,19 @@ int FileType(const std::string& path) {
     return S_ISDIR(st.st_mode) ? FILETYPE_DIR : FILETYPE_FILE;
 }
 
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    const passwd* pw = ::getpwuid(::getuid());
+    if (pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+    return {};
+}
+
+bool PrivateDir(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
     if (path.empty()) return false;
     if (FileType(path) == FILETYPE_DIR) return true;
@@ -172,11 +192,37 @@ bool CreateFile(const std::string& path) {
 }
 
 Stream* ReadFile(const std::string& path) {
-    return OpenFd(path, O_RDONLY, true, false);
+    // Without blocking: opening a FIFO or a device could wait for ever. Only a regular file's
+    // bytes are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return OpenMemoryStream(nullptr, 0);
+    }
+    return StreamOn(fd, true, false);
 }
 
 Stream* WriteFile(const std::string& path) {
     return OpenFd(path, O_WRONLY | O_CREAT | O_TRUNC, false, true);
+}
+
+Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char bytes[8];
+        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return nullptr;
+        std::string name = prefix + ".";
+        for (unsigned char b : bytes) name += kLetters[b % (sizeof kLetters - 1)];
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return nullptr;
+        path = name;
+        return StreamOn(fd, false, true);
+    }
+    return nullptr;
 }
 
 bool CloseFile(Stream* stream) {

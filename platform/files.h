@@ -12,15 +12,25 @@ enum FileKind { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 // 0 when nothing is at the path, 2 for a directory, 1 for anything else (symbolic links are
 // followed).
 int FileType(const std::string& path);
+// The user's home directory: $HOME when it is an absolute path, else the one in the password
+// database; empty when neither is absolute.
+std::string HomeDirectory();
+// True when the path is a directory (links followed) that the user owns and that neither the
+// group nor others may write: nobody else can put files or links in it.
+bool PrivateDir(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
 // Creates an empty file, emptying one that exists. False when that fails.
 bool CreateFile(const std::string& path);
-// Opens a file for reading at its start; nullptr when it cannot be opened.
+// Opens a file for reading at its start, without blocking; nullptr when it cannot be opened
+// or is a directory. Anything but a regular file (a FIFO, a device) reads as empty.
 Stream* ReadFile(const std::string& path);
 // Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
 Stream* WriteFile(const std::string& path);
+// Creates a new file named prefix, a dot and random letters, exclusively and without
+// following a link, and opens it for writing; path receives its name. nullptr on failure.
+Stream* CreateUniqueFile(const std::string& prefix, std::string& path);
 // Closes and frees any stream (null is ignored). For a file stream, false when a write through
 // it failed or the close reported an error: the file may not hold what was written.
 bool CloseFile(Stream* stream);

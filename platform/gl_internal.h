@@ -49,6 +49,8 @@ namespace gl {
 bool EnsureContext();
 bool EnsureVideo();
 void MakeCurrentOn(SDL_Window* window);
+// The hidden window that holds the one GL context (and the X connection the events wait on).
+SDL_Window* HiddenWindow();
 
 // Creates or frees a context's offscreen back buffer (cleared to black).
 bool CreateTarget(GraphicsContext& ctx);

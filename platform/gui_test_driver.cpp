@@ -2,6 +2,7 @@
 #include "platform/gui_test_driver.h"
 
 #include "platform/events.h"
+#include "platform/events_internal.h"
 #include "platform/gl_internal.h"
 #include "platform/gui.h"
 #include "platform/gui_internal.h"
@@ -188,6 +189,10 @@ std::vector<Gadget*> Windows() {
 
 void OnWindowComposed(void (*fn)(Gadget* window)) {
     gui::SetComposeHook(fn);
+}
+
+bool HoldServer(bool hold) {
+    return XHoldServer(gl::HiddenWindow(), hold);
 }
 
 void Pump() {

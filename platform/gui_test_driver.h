@@ -52,6 +52,11 @@ std::vector<Gadget*> Windows();
 // window and waits for events can be driven from there (fn pushes events). nullptr: none.
 void OnWindowComposed(void (*fn)(Gadget* window));
 
+// While held, the display server serves the game's own connection alone (an X server grab):
+// requests that come on any other connection wait until it lets go. False when the display
+// is not X11.
+bool HoldServer(bool hold);
+
 // Runs the pump once: pushed events become gadget events, changed windows are composed.
 void Pump();
 // Every gadget event now waiting, as (id, source, data), taken off the queue.

@@ -242,6 +242,18 @@ void BindTargetFramebuffer(GraphicsContext& ctx) {
     glViewport(0, 0, ctx.width, ctx.height);
 }
 
+// True when the user named the driver in SDL_VIDEODRIVER (a name or a comma-separated list).
+bool DriverChosen(const char* name) {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen) return false;
+    const std::string list = std::string(",") + chosen + ",";
+    for (size_t at = 0; (at = list.find(name, at)) != std::string::npos; ++at) {
+        const size_t end = at + std::strlen(name);
+        if (list[at - 1] == ',' && list[end] == ',') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EnsureVideo() {
@@ -250,8 +262,13 @@ bool EnsureVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The stick is polled each frame; its state must not depend on which window has focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Zerkavo: cannot start video: %s\n", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // With no display server SDL falls back to a driver that shows nothing, where the game
+    // would wait for a click no one can give; such a driver serves only when chosen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+                    !DriverChosen(driver))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     g_video = true;
@@ -283,6 +300,10 @@ bool EnsureContext() {
     g_current_window = g_hidden;
     InitPipeline();
     return true;
+}
+
+SDL_Window* HiddenWindow() {
+    return g_hidden;
 }
 
 void MakeCurrentOn(SDL_Window* window) {

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libgl1-mesa-dev
+  libsdl2-dev libx11-dev libepoxy-dev libgl1-mesa-dri libgl1-mesa-dev
   libpng-dev zlib1g-dev libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fontconfig
   libcairo2-dev

@@ -49,9 +49,20 @@ TEST(ModeList, SavedSizesAndTheMinimumWidth) {
     } cases[] = {
         {999, 0, 0, false, 0, 0},
         {1000, 0, 0, true, 1920, 1080},
-        {1920, 1366, 768, true, 1366, 768},    // a listed saved size stays
-        {1920, 1440, 0, true, 1440, 1080},     // a size set on one side keeps it
-        {1920, 5000, 3000, true, 1920, 1080},  // a size the display does not list counts as unset
+        {1920, 1366, 768, true, 1366, 768},  // a listed saved size stays
+        {1920, 1440, 0, true, 1440, 1080},   // a size set on one side keeps it
+        // A stored size that the display does not list stays: the game scales its buffer.
+        {1920, 1440, 900, true, 1440, 900},
+        {1920, 1001, 480, true, 1001, 480},
+        {1920, 1999, 1999, true, 1999, 1999},
+        // One that no listed mode could have counts as unset.
+        {1920, 5000, 3000, true, 1920, 1080},
+        {1920, 1000, 768, true, 1920, 1080},
+        {1920, 2000, 1200, true, 1920, 1080},
+        {1920, 1280, 479, true, 1920, 1080},
+        {1920, 1600, 2000, true, 1920, 1080},
+        {1920, -1440, 900, true, 1920, 1080},
+        {1920, 5000, 0, true, 1920, 1080},
     };
     for (const Case& c : cases) {
         SettingsDefaults();
@@ -59,8 +70,8 @@ TEST(ModeList, SavedSizesAndTheMinimumWidth) {
         GH = c.gh;
         EXPECT_EQ(BuildModeList(c.desktop, modes), c.ok) << c.desktop;
         if (!c.ok) continue;
-        EXPECT_EQ(GW, c.outW);
-        EXPECT_EQ(GH, c.outH);
+        EXPECT_EQ(GW, c.outW) << c.gw << "x" << c.gh;
+        EXPECT_EQ(GH, c.outH) << c.gw << "x" << c.gh;
         EXPECT_EQ(Gdepth, 24);
     }
     EXPECT_FALSE(BuildModeList(1920, Modes({{2048, 1536, 32}, {2560, 1440, 32}})));

@@ -1,12 +1,19 @@
 // The preferences file: probing, reading with its range rules, and the atomic save.
 #include "frontend/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <set>
 #include <string>
 
 #include "game/settings.h"
@@ -38,6 +45,12 @@ std::string LongFile(int32_t gw, int32_t gh, std::string designToGgi, int32_t wi
            std::string(3, '\0') + tail;
 }
 
+// A marked file in the long layout holding a screen size and default values elsewhere.
+std::string MarkedWithSize(int32_t gw, int32_t gh) {
+    return LongFile(gw, gh, std::string("\x01\x64\x64\x64\x64\x00\x00\x00\x01\x01\x01\x04", 12), 0,
+                    0, std::string("\x04\x04\x04\x01\x01\x00\x01", 7));
+}
+
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +67,12 @@ protected:
         fs::remove_all(root_);
         unsetenv("XDG_CONFIG_HOME");
         SettingsDefaults();
+    }
+    // The names in the preferences directory.
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+        return names;
     }
     fs::path root_;
     std::string dir_;
@@ -243,12 +262,104 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     GW = 1024;
     ASSERT_TRUE(WritZKprefs());
     const std::string before = Bytes(dir_ + "ZKPrefs1B");
-    // The temporary file cannot be made: a directory stands in its way.
-    fs::create_directories(dir_ + "ZKPrefs1B.tmp");
+    // Files may grow to 10 bytes only: the write of the new file fails part way.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{10, old.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     GW = 1920;
-    EXPECT_FALSE(WritZKprefs());
+    const bool saved = WritZKprefs();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
-    fs::remove_all(dir_ + "ZKPrefs1B.tmp");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"ZKPrefs1A", "ZKPrefs1B", "ZKPrefs2A"}));
     ASSERT_TRUE(WritZKprefs());
     EXPECT_NE(Bytes(dir_ + "ZKPrefs1B"), before);
+}
+
+TEST_F(PrefsTest, TheSaveFollowsNoLinkAndNoLeftOverBlocksIt) {
+    InitZKprefs();
+    const std::string victim = (root_ / "victim").string();
+    Put(victim, "someone else's file");
+    // A link where a fixed temporary name would be, and what a crash may leave behind.
+    fs::create_symlink(victim, dir_ + "ZKPrefs1B.tmp");
+    fs::create_directories(dir_ + "ZKPrefs1B.tmp.old");
+    Put(dir_ + "ZKPrefs1B.tmp.abcdefgh", "half a file");
+    const std::set<std::string> before = Entries();
+    GW = 1440;
+    ASSERT_TRUE(WritZKprefs());
+    EXPECT_EQ(Bytes(victim), "someone else's file");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
+    EXPECT_EQ(fs::file_size(dir_ + "ZKPrefs1B"), 46u);
+    EXPECT_EQ(Entries(), before);  // the temporary file became ZKPrefs1B
+    ASSERT_TRUE(WritZKprefs());    // and again
+    EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {
+    for (const fs::perms mode : {fs::perms(0777), fs::perms(0770), fs::perms(0702)}) {
+        fs::remove_all(root_);
+        fs::create_directories(dir_);
+        Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
+        fs::permissions(dir_, mode);
+        SettingsDefaults();
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(Path, "") << int(mode);
+        EXPECT_EQ(GW, 0) << int(mode);  // nothing read
+        EXPECT_FALSE(WritZKprefs()) << int(mode);
+        EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"}) << int(mode);  // nothing made
+    }
+}
+
+TEST_F(PrefsTest, ADirectoryOfAnotherUserIsNotUsed) {
+    fs::create_directories(dir_);
+    Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
+    // Only root may give a directory away; the test needs another owner to mean anything.
+    if (chown(dir_.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give the directory away";
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Path, "");
+    EXPECT_EQ(GW, 0);
+    EXPECT_FALSE(WritZKprefs());
+    EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"});
+}
+
+TEST_F(PrefsTest, ACandidateThatIsNoRegularFileReadsAsEmpty) {
+    fs::create_directories(dir_);
+    ASSERT_EQ(mkfifo((dir_ + "ZKPrefs2A").c_str(), 0600), 0);
+    Put(dir_ + "ZKPrefs1B", MarkedWithSize(1366, 768));
+    auto start = std::async(std::launch::async, [] {
+        InitZKprefs();
+        ReadZKprefs();
+    });
+    if (start.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "start-up waits on the FIFO";
+        // A writer lets the blocked open go on.
+        ::close(::open((dir_ + "ZKPrefs2A").c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    start.get();
+    EXPECT_EQ(Name, "ZKPrefs1B");
+    EXPECT_EQ(GW, 1366);
+}
+
+TEST(PrefsDirectory, WithoutAnAbsoluteHomeThePasswordDatabaseGivesIt) {
+    const passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string expected = std::string(pw->pw_dir) + "/.config/Brimlode/";
+    const char* home = std::getenv("HOME");
+    const std::string saved = home ? home : "";
+    struct Case {
+        const char* home;  // nullptr: unset
+        const char* xdg;
+    } cases[] = {{nullptr, nullptr}, {"", nullptr}, {"relative/home", "relative/config"}};
+    for (const Case& c : cases) {
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        c.xdg ? setenv("XDG_CONFIG_HOME", c.xdg, 1) : unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(PreferencesDirectory(), expected) << (c.home ? c.home : "(unset)");
+    }
+    home ? setenv("HOME", saved.c_str(), 1) : unsetenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
 }

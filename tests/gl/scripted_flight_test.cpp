@@ -276,3 +276,75 @@ TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
     EXPECT_NEAR(YHT[0], 12, 6) << "not resting on its wheels";
     fly.Close();
 }
+
+TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
+    auto holdHeight = [&](float height) {
+        fly.HoldClimb(std::clamp(0.5f * (height - YHT[0]), -25.0f, 25.0f));
+    };
+    // Take off towards -x and raise the gear.
+    fly.Throttle(100);
+    ASSERT_TRUE(fly.RunUntil([] { return XAd[0] > 95; }, 600));
+    fly.HoldPitch(8);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] > 30; }, 600));
+    fly.HoldClimb(20);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] > 110; }, 600));
+    fly.Press(KEY_G);
+    fly.Throttle(70);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            holdHeight(350);
+            return (XX[0] > 84480 && XX[0] < 150000) || CRASH != 0;
+        },
+        3000))
+        << State();
+    ASSERT_EQ(CRASH, 0) << State();
+    // Circle back: a half loop, then a half roll upright, heading +x.
+    fly.Throttle(100);
+    fly.HoldElevator(-25);
+    ASSERT_TRUE(
+        fly.RunUntil([] { return XXd[0] > 0 && std::fabs(FlightScript::Pitch()) > 160; }, 600))
+        << State();
+    fly.Press(KEY_U);
+    fly.HoldElevator(0);
+    ASSERT_TRUE(fly.RunUntil([] { return UPDN[0] == 1 && ROLL == 0; }, 300)) << State();
+    // Down to the circuit height, then the gear, the flaps and the approach.
+    fly.Throttle(0);
+    fly.HoldClimb(-40);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] < 450 || CRASH != 0; }, 3000)) << State();
+    fly.Throttle(70);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            holdHeight(360);
+            // Gear down and two steps of flaps, one key at a time as a pilot would.
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0)
+                    fly.Press(KEY_G);
+                else if (FLAPS < 20)
+                    fly.Press(KEY_F);
+            }
+            return XX[0] > kWorldLength - 4500 || CRASH != 0;
+        },
+        3000))
+        << State();
+    ASSERT_EQ(CRASH, 0) << State();
+    EXPECT_EQ(GEARS, 1);
+    fly.Throttle(50);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            FollowGlidePath(fly, 500);
+            return YA < 0 || TouchWheel != 0 || CRASH != 0;
+        },
+        3000))
+        << "no touchdown: " << State();
+    fly.Throttle(0);
+    fly.Press(KEY_B);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 1500));
+    EXPECT_EQ(CRASH, 0) << State();
+    EXPECT_GT(XX[0], 0) << State();
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway: " << State();
+    EXPECT_LT(YA, 0.127f);  // on its wheels
+    fly.Close();
+}

@@ -49,7 +49,7 @@ gl::Vertex V(Pt p, float u, float v, float layer, const DrawState& s) {
 // Ready to draw into the current context; false when there is none.
 GraphicsContext* Begin() {
     GraphicsContext* c = CurrentGraphics();
-    if (!c || !c->fbo) return nullptr;
+    if (!c || !c->HasTarget()) return nullptr;
     gl::BeginDraw(*c);
     return c;
 }

@@ -28,12 +28,15 @@ struct DrawState {
     void UpdateMatrix();
 };
 
-// A drawing target: the game display or a canvas, each with an offscreen back buffer.
+// A drawing target: the game display, a GUI window or a canvas. Its back buffer is an
+// offscreen framebuffer, or, for a game display of its window's size, the window's own.
 struct GraphicsContext {
     int width = 0, height = 0;
     GLuint fbo = 0, colour = 0;
+    bool direct = false;           // draws into its window's back buffer (fbo 0)
     SDL_Window* window = nullptr;  // where Flip shows the back buffer
     bool isDisplay = false;
+    bool HasTarget() const { return fbo != 0 || direct; }
     int hertz = 60;
     // Where the buffer is shown inside the window; w = 0 means scaled to fit the window.
     int showX = 0, showY = 0, showW = 0, showH = 0;
@@ -51,7 +54,8 @@ bool EnsureVideo();
 void MakeCurrentOn(SDL_Window* window);
 SDL_Window* HiddenWindow();
 
-// Creates or frees a context's offscreen back buffer (cleared to black).
+// Creates or frees a context's back buffer (cleared to black). A game display whose window's
+// drawable has exactly its size draws into the window's own back buffer.
 bool CreateTarget(GraphicsContext& ctx);
 void DestroyTarget(GraphicsContext& ctx);
 

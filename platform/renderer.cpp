@@ -338,6 +338,25 @@ void BindTargetFramebuffer(GraphicsContext& ctx) {
     glViewport(0, 0, ctx.width, ctx.height);
 }
 
+// Whether the window's drawable is exactly the context's size.
+bool FitsWindow(const GraphicsContext& ctx) {
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(ctx.window, &ww, &wh);
+    return ww == ctx.width && wh == ctx.height;
+}
+
+// Clears the bound draw framebuffer to black outside the rectangle (GL rows, bottom up).
+void ClearAround(int ww, int wh, int x, int y, int w, int h) {
+    const int bars[4][4] = {
+        {0, 0, x, wh}, {x + w, 0, ww - (x + w), wh}, {x, 0, w, y}, {x, y + h, w, wh - (y + h)}};
+    glClearColor(0, 0, 0, 1);
+    for (const auto& b : bars) {
+        if (b[2] <= 0 || b[3] <= 0) continue;
+        glScissor(b[0], b[1], b[2], b[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
 }  // namespace
 
 bool EnsureVideo() {
@@ -394,23 +413,39 @@ void MakeCurrentOn(SDL_Window* window) {
     g_current_window = window;
 }
 
-bool CreateTarget(GraphicsContext& ctx) {
-    if (!EnsureContext()) return false;
-    Flush();
+namespace {
+// A back buffer of the context's own: a framebuffer with one colour buffer.
+bool CreateOffscreen(GraphicsContext& ctx) {
     glGenFramebuffers(1, &ctx.fbo);
     glGenRenderbuffers(1, &ctx.colour);
     glBindRenderbuffer(GL_RENDERBUFFER, ctx.colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, ctx.width, ctx.height);
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, ctx.colour);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        DestroyTarget(ctx);
-        return false;
-    }
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void ClearBound() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+}
+}  // namespace
+
+bool CreateTarget(GraphicsContext& ctx) {
+    if (!EnsureContext()) return false;
+    Flush();
+    // A display the size of its window draws straight into it: Flip then only swaps.
+    ctx.direct = ctx.isDisplay && ctx.window && FitsWindow(ctx);
+    if (ctx.direct) {
+        MakeCurrentOn(ctx.window);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else if (!CreateOffscreen(ctx)) {
+        DestroyTarget(ctx);
+        return false;
+    }
+    ClearBound();
     g_target = nullptr;  // rebind on next draw
     return true;
 }
@@ -423,6 +458,7 @@ void DestroyTarget(GraphicsContext& ctx) {
     if (ctx.fbo) glDeleteFramebuffers(1, &ctx.fbo);
     if (ctx.colour) glDeleteRenderbuffers(1, &ctx.colour);
     ctx.fbo = ctx.colour = 0;
+    ctx.direct = false;
 }
 
 bool ResolveFrame(Image* image, int frame, FrameTexture& out) {
@@ -569,7 +605,7 @@ void ReadRows(int x, int y, int w, int h, int pitch, uint8_t* out) {
 }  // namespace
 
 void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out) {
-    if (!ctx.fbo) return;
+    if (!ctx.HasTarget()) return;
     if (g_target == &ctx) Flush();
     // Clip the block to the buffer; rows come back bottom row first.
     const int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -583,9 +619,22 @@ void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out) 
 }
 
 void Present(GraphicsContext& ctx) {
-    if (!ctx.window || !ctx.fbo) return;
+    if (!ctx.window || !ctx.HasTarget()) return;
     if (g_target == &ctx) Flush();
     MakeCurrentOn(ctx.window);
+    if (ctx.direct) {
+        SDL_GL_SwapWindow(ctx.window);
+        // A window no longer of the buffer's size shows it scaled from the next frame on.
+        if (!FitsWindow(ctx)) {
+            ctx.direct = false;
+            if (CreateOffscreen(ctx))
+                ClearBound();
+            else
+                DestroyTarget(ctx);
+            g_target = nullptr;
+        }
+        return;
+    }
     int ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(ctx.window, &ww, &wh);
     int dx = ctx.showX, dy = ctx.showY, dw = ctx.showW, dh = ctx.showH;
@@ -599,11 +648,8 @@ void Present(GraphicsContext& ctx) {
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, ctx.fbo);
+    if (ctx.isDisplay) ClearAround(ww, wh, dx, wh - (dy + dh), dw, dh);
     glDisable(GL_SCISSOR_TEST);
-    if (ctx.isDisplay) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     const bool same = dw == ctx.width && dh == ctx.height;
     glBlitFramebuffer(0, 0, ctx.width, ctx.height, dx, wh - (dy + dh), dx + dw, wh - dy,
                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
@@ -611,6 +657,7 @@ void Present(GraphicsContext& ctx) {
     SDL_GL_SwapWindow(ctx.window);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_target = nullptr;  // rebind before the next draw
+    g_vp[2] = -1;        // and set its scissor again
 }
 
 }  // namespace gl

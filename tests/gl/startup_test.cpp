@@ -92,3 +92,29 @@ TEST_F(DisplayTest, BackBufferIsShownScaledToFitTheWindow) {
     EXPECT_GE(wx, 0);
     EXPECT_GE(wy, 0);
 }
+
+TEST(Displays, ADisplayOfTheDesktopsSizeShowsExactlyWhatWasDrawn) {
+    const int w = DesktopWidth(), h = DesktopHeight();
+    ASSERT_NE(Graphics(w, h, 32, 60, 2), nullptr);
+    SetFramePacing(false);
+    SetClsColor(10, 20, 30);
+    Cls();
+    SetBlend(SOLIDBLEND);
+    SetColor(250, 200, 100);
+    DrawRect(100, 50, 40, 30);
+    // The back buffer holds the frame before it is shown ...
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> back(ReadBackBuffer(), FreePixmap);
+    ASSERT_EQ(back->width, w);
+    Flip(0);
+    // ... and the window shows exactly those pixels.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> shown(ReadDisplayWindow(), FreePixmap);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->width, w);
+    ASSERT_EQ(shown->height, h);
+    for (const auto& [x, y] : {std::pair{99, 49}, {100, 50}, {139, 79}, {140, 80}, {w / 2, h / 2}})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(shown->Row(y)[x * 4 + c], back->Row(y)[x * 4 + c]) << x << "," << y;
+    EXPECT_EQ(back->Row(50)[100 * 4], 250);
+    EXPECT_EQ(back->Row(49)[99 * 4], 10);
+    EndGraphics();
+}

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,11 @@
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
+    // Pictures, grabs and the software renderer's textures are big blocks made and freed
+    // now and then: they come straight from the system and go back to it when freed (by
+    // default the allocator raises this threshold at the first such free and keeps the
+    // later ones in its heap).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (!gl::EnsureVideo()) return false;
     SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
     InitEvents();

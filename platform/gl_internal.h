@@ -6,11 +6,13 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct Image;
 struct ImageFont;
 struct Pixmap;
+struct SolidMap;
 
 // Per-context drawing state.
 struct DrawState {
@@ -106,6 +108,9 @@ struct ImageFrameData {
     uint32_t epoch = 0;
     uint32_t uploadedGen = 0;  // the pixels uploaded, and into which texture of the atlas
     uint32_t atlasGen = 0;
+    // What the collision layers count as solid, made from the pixels of generation solidGen.
+    std::shared_ptr<const SolidMap> solid;
+    uint32_t solidGen = 0;
 };
 
 struct Image {

@@ -241,6 +241,22 @@ TEST_F(CollideTest, TestsBeforeWritingAndReturnsOneIdPerEntryMet) {
     FreeImage(box);
 }
 
+TEST_F(CollideTest, EntriesKeepThePixelsTheyWereWrittenWith) {
+    Image* box = Solid(4, 4);
+    CollideImage(box, 0, 0, 0, 0, 1, 1);
+    // Its pixels turn clear: the entry written before stays solid, a new one is clear.
+    Pixmap* p = LockImage(box, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) SetAlphaAt(*p, x, y, 0);
+    UnlockImage(box, 0);
+    CollideImage(box, 10, 0, 0, 0, 1, 2);
+    EXPECT_EQ(CollideImage(dot_, 1, 1, 0, 1, 0), Ids{1});
+    EXPECT_TRUE(CollideImage(dot_, 11, 1, 0, 1, 0).empty());
+    // The entry outlives its image.
+    FreeImage(box);
+    EXPECT_EQ(CollideImage(dot_, 2, 2, 0, 1, 0), Ids{1});
+}
+
 TEST_F(CollideTest, MasksSelectLayers) {
     Image* box = Solid(4, 4);
     CollideImage(box, 0, 0, 0, 0, 1u << 4, 16);

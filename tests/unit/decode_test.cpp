@@ -613,6 +613,29 @@ TEST_F(LoadPixmapTest, NothingForGarbageOrUnknownNames) {
     EXPECT_FALSE(LoadPixmap(""));
 }
 
+TEST_F(LoadPixmapTest, PicturesDecodedAheadAreTheSameAndEachIsTakenOnce) {
+    static const std::string sound = "RIFF....WAVEfmt ";
+    Register("t/Sound.wav", sound);
+    DecodeEmbeddedPicturesAhead();
+    // Loaded in another order than registered, each as it decodes here.
+    const std::pair<const char*, PixmapPtr> cases[] = {
+        {"embedded::t/Garbage.png", nullptr},
+        {"embedded::t/JpegNamedPng.png", DecodeJpegBytes(jpeg_)},
+        {"embedded::t/Card.jpg", DecodeJpegBytes(jpeg_)},
+        {"embedded::t/Pic.png", DecodePngBytes(png_)},
+        {"embedded::t/Pic.png", DecodePngBytes(png_)},  // a second load decodes again
+        {"embedded::t/Sound.wav", nullptr},
+    };
+    for (const auto& [url, expected] : cases) {
+        PixmapPtr got(LoadPixmap(url));
+        ASSERT_EQ(got != nullptr, expected != nullptr) << url;
+        if (!got) continue;
+        EXPECT_EQ(got->format, expected->format) << url;
+        EXPECT_EQ(got->width, expected->width) << url;
+        EXPECT_EQ(got->pixels, expected->pixels) << url;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Masking and conversion
 

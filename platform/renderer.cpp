@@ -80,17 +80,13 @@ GLuint NewArray(int w, int h, int layers, int kind, bool dedicated) {
 
 void UploadWhite(Atlas& a);
 
-// Deletes a texture unbound: the software renderer otherwise kept the memory of a texture
-// deleted while bound, once its name was given out again.
 void DeleteTexture(GLuint& tex) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
     glDeleteTextures(1, &tex);
     tex = 0;
 }
 
-// Adds a layer to a shared array: a new texture, into which the frames already placed are
-// uploaded again from their pixel maps when next drawn (a copy on the GPU left the software
-// renderer holding the memory of the texture copied into).
+// Adds a layer to a shared array: the texture gets new storage, into which the frames already
+// placed are uploaded again from their pixel maps when next drawn.
 void Grow(Atlas& a) {
     Flush();
     a.layers.emplace_back();

@@ -72,7 +72,9 @@ TEST(Displays, ModeListAndDesktop) {
 TEST_F(DisplayTest, FlipWithSyncNeverRunsFasterThanTheRefreshRate) {
     SetFramePacing(true);
     const int hertz = DesktopHertz();
-    Flip(1);
+    // The clock starts after a flip has returned; the first flips after the display opened
+    // also take in its window's opening events, which would shorten the time counted.
+    for (int i = 0; i < 3; ++i) Flip(1);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 6; ++i) Flip(1);
     const double ms =

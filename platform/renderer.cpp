@@ -19,12 +19,13 @@ bool g_video = false;
 // ---- Atlas --------------------------------------------------------------------------
 // Frames live in texture arrays of square layers, one array per sampling kind (filtered
 // and/or mipmapped), so a batch draws from one texture and the fragment shader reads it
-// once per pixel; the layer is a vertex attribute. A frame too big to share a layer gets an
-// array of its own, of its exact size. Arrays grow a layer at a time.
+// once per pixel; the layer is a vertex attribute. A frame too big to share a layer gets a
+// texture of its own. Arrays grow a layer at a time.
 constexpr int kLayerSize = 512;
 constexpr int kMipLevels = 3;  // halvings kept in shared layers; padding covers them
 constexpr int kPad = 8;
-constexpr int kWhiteSize = 4;  // every shared array starts with a white block for shapes
+constexpr int kWhiteSize = 4;    // every shared array starts with a white block for shapes
+constexpr int kMaxBlock = 2048;  // a frame whose padded block is bigger goes unpadded
 
 struct Shelf {
     int y = 0, h = 0, cursorX = 0;
@@ -51,12 +52,12 @@ int KindOf(int flags) {
 }
 
 // Gives the texture new storage: every level of w x h x layers, empty.
-void Specify(GLuint tex, int w, int h, int layers, int kind, bool dedicated) {
+void Specify(GLuint tex, int w, int h, int layers, int kind, bool fullChain) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, tex);
     const bool filtered = kind & 1, mip = kind & 2;
     int levels = 1;
     if (mip) {
-        const int most = dedicated ? 1000 : kMipLevels;
+        const int most = fullChain ? 1000 : kMipLevels;
         while (levels <= most && ((w >> levels) > 0 || (h >> levels) > 0)) ++levels;
     }
     for (int l = 0; l < levels; ++l)
@@ -71,10 +72,10 @@ void Specify(GLuint tex, int w, int h, int layers, int kind, bool dedicated) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
-GLuint NewArray(int w, int h, int layers, int kind, bool dedicated) {
+GLuint NewArray(int w, int h, int layers, int kind, bool fullChain) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
-    Specify(tex, w, h, layers, kind, dedicated);
+    Specify(tex, w, h, layers, kind, fullChain);
     return tex;
 }
 
@@ -161,7 +162,7 @@ void Upload(ImageFrameData& f, Atlas& a) {
                     GL_UNSIGNED_BYTE, block.data());
     if (!(a.kind & 2)) return;
     if (a.dedicated) {
-        a.mipDirty = true;  // its whole chain is made before the next draw
+        a.mipDirty = true;  // a texture of its own: its halvings are made before the next draw
         return;
     }
     // The halvings of a shared block are made here: making them for the whole array is slow,
@@ -465,20 +466,24 @@ bool ResolveFrame(Image* image, int frame, FrameTexture& out) {
         const int kind = KindOf(image->flags);
         const int w = image->width, h = image->height;
         // Blocks on a grid of 8 so the halved copies stay inside their padding. A block that
-        // would fill a layer alone gets a texture of its own size instead.
+        // would fill a layer alone gets a texture of the block's size instead, padded and
+        // halved alike, so it looks the same; only a frame bigger than any block goes unpadded,
+        // its whole chain of halvings made by the renderer.
         const int bw = (w + 2 * kPad + 7) & ~7, bh = (h + 2 * kPad + 7) & ~7;
         const int half = kLayerSize / 2;
         if (bw > kLayerSize || bh > kLayerSize || (bw > half && bh > half)) {
+            const bool padded = bw <= kMaxBlock && bh <= kMaxBlock;
             Atlas a;
-            a.w = w;
-            a.h = h;
+            a.w = padded ? bw : w;
+            a.h = padded ? bh : h;
             a.kind = kind;
             a.dedicated = true;
-            a.tex = NewArray(w, h, 1, kind, true);
+            a.tex = NewArray(a.w, a.h, 1, kind, !padded);
             a.layers.emplace_back();
             g_atlases.push_back(a);
             f.atlas = static_cast<int>(g_atlases.size()) - 1;
-            f.layer = f.slotX = f.slotY = f.pad = 0;
+            f.layer = f.slotX = f.slotY = 0;
+            f.pad = padded ? kPad : 0;
         } else {
             f.atlas = SharedAtlas(kind);
             Allocate(g_atlases[static_cast<size_t>(f.atlas)], bw, bh, f.layer, f.slotX, f.slotY);

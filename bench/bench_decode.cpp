@@ -3,7 +3,6 @@
 // memory at set-up with landscape-like content (gradients plus noise), and the masking of a
 // 1044 x 252 RGB strip.
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <setjmp.h>
 
@@ -17,6 +16,7 @@
 
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -85,32 +85,6 @@ std::string EncodePng(const std::vector<uint8_t>& rgba, int w, int h, bool inter
     return *out;
 }
 
-std::string EncodeJpeg(const std::vector<uint8_t>& rgb, int w, int h, int quality) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buf, &size);
-    cinfo.image_width = w;
-    cinfo.image_height = h;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);  // baseline, YCbCr 4:2:0
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data()) + size_t(cinfo.next_scanline) * w * 3;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::string out(reinterpret_cast<char*>(buf), size);
-    free(buf);
-    return out;
-}
-
 template <Pixmap* (*Decode)(Stream&)>
 void RunDecode(benchmark::State& state, const std::string& file, int64_t pixels) {
     if (file.empty()) {
@@ -147,7 +121,7 @@ void BM_DecodePNG_Plain_RGBA_2000x120(benchmark::State& state) {
 BENCHMARK(BM_DecodePNG_Plain_RGBA_2000x120)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeJPEG_Baseline420_1320x400(benchmark::State& state) {
-    static const std::string file = EncodeJpeg(Landscape(1320, 400, 3), 1320, 400, 90);
+    static const std::string file = WriteJpeg({1320, 400, 3, 90, Landscape(1320, 400, 3)});
     RunDecode<DecodeJPEG>(state, file, 1320 * 400);
 }
 BENCHMARK(BM_DecodeJPEG_Baseline420_1320x400)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // A heavy frame into a 1920 x 1080 back buffer: 2,000 rotated, scaled, tinted sprites from
-// 20 images and 500 thick lines. Needs a display (run under Xvfb).
+// 20 images and 500 thick lines. Needs a display (run under Xvfb). The CPU column is the
+// time of all threads, the software renderer's included.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -86,7 +87,8 @@ void BM_SubmitFrame(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] =
         static_cast<double>(calls) / static_cast<double>(frames);
 }
-BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count: each iteration also renders a whole frame outside the timing.
+BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // Whole frames on the software renderer: submit, render, present.
 void BM_WholeFrame(benchmark::State& state) {
@@ -103,6 +105,10 @@ void BM_WholeFrame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
 
 }  // namespace

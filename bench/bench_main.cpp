@@ -1,4 +1,20 @@
-// The one main() of zk_bench: every bench/*.cpp registers its benchmarks, this file runs them.
+// The one main() of zk_bench: runs the benchmarks, or, started as "zk_bench --role NAME" by
+// one of them, a measuring role in this child process.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <cstring>
+
+#include "bench/child.h"
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--role") == 0) {
+        if (std::strcmp(argv[2], "floor") == 0) return FloorRole();
+        if (std::strcmp(argv[2], "game") == 0) return GameRole();
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

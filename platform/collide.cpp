@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/draw.h"
+#include "platform/gl_internal.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 
@@ -42,10 +43,109 @@ Box Union(const Box& a, const Box& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+}  // namespace
+
+// What counts as solid in a frame, made once per change of its pixels and shared by the layer
+// entries placed from it (they keep it when the pixels change later). Nearest sampling: one
+// class per texel, solid where alpha >= 128. Bilinear sampling: one class per cell of the four
+// texels a sample blends (edge texels repeated): empty when all four are under 128, solid
+// when all four are 128 or more (so is any blend of them), mixed otherwise, when the blend is
+// worked out from the alphas.
+struct SolidMap {
+    int w = 0, h = 0;
+    bool filtered = false;
+    std::vector<uint8_t> cls;                     // w x h texels, or (w + 1) x (h + 1) cells
+    std::vector<uint8_t> alpha;                   // w x h, for the mixed cells
+    std::vector<std::pair<double, double>> hull;  // around the solid part, in texels
+};
+
+namespace {
+
+enum : uint8_t { kEmpty = 0, kSolid = 1, kMixed = 2 };
+
+// The convex hull of points, counter-clockwise (monotone chain).
+std::vector<std::pair<double, double>> Hull(std::vector<std::pair<double, double>> pts) {
+    std::sort(pts.begin(), pts.end());
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 3) return pts;
+    auto cross = [](const auto& o, const auto& a, const auto& b) {
+        return (a.first - o.first) * (b.second - o.second) -
+               (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<std::pair<double, double>> h(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+std::shared_ptr<const SolidMap> MakeSolidMap(const Pixmap& pm, bool filtered) {
+    auto m = std::make_shared<SolidMap>();
+    m->w = pm.width;
+    m->h = pm.height;
+    m->filtered = filtered;
+    const int w = m->w, h = m->h;
+    auto a = [&](int x, int y) { return pm.pixels[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+    // The hull's points: the outer corners of each row's first and last solid texel; a
+    // filtered sample can be solid up to half a texel further out (not beyond the frame).
+    std::vector<std::pair<double, double>> pts;
+    const double grow = filtered ? 0.5 : 0;
+    for (int y = 0; y < h; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x)
+            if (a(x, y) >= 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        const double x0 = std::max(0.0, first - grow), x1 = std::min<double>(w, last + 1 + grow);
+        const double y0 = std::max(0.0, y - grow), y1 = std::min<double>(h, y + 1 + grow);
+        pts.insert(pts.end(), {{x0, y0}, {x0, y1}, {x1, y0}, {x1, y1}});
+    }
+    m->hull = Hull(std::move(pts));
+    if (!filtered) {
+        m->cls.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) m->cls[static_cast<size_t>(y) * w + x] = a(x, y) >= 128;
+        return m;
+    }
+    m->alpha.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) m->alpha[static_cast<size_t>(y) * w + x] = a(x, y);
+    m->cls.resize(static_cast<size_t>(w + 1) * (h + 1));
+    for (int iv = 0; iv <= h; ++iv)
+        for (int iu = 0; iu <= w; ++iu) {
+            const int xa = std::max(iu - 1, 0), xb = std::min(iu, w - 1);
+            const int ya = std::max(iv - 1, 0), yb = std::min(iv, h - 1);
+            const int lo = std::min({a(xa, ya), a(xb, ya), a(xa, yb), a(xb, yb)});
+            const int hi = std::max({a(xa, ya), a(xb, ya), a(xa, yb), a(xb, yb)});
+            m->cls[static_cast<size_t>(iv) * (w + 1) + iu] =
+                lo >= 128 ? kSolid : (hi < 128 ? kEmpty : kMixed);
+        }
+    return m;
+}
+
+// The frame's solid map, made again only when its pixels have changed.
+std::shared_ptr<const SolidMap> SolidMapOf(Image* image, int frame) {
+    ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
+    if (!f.solid || f.solidGen != f.pixelGen) {
+        f.solid = MakeSolidMap(*f.pixels, (image->flags & FILTEREDIMAGE) != 0);
+        f.solidGen = f.pixelGen;
+    }
+    return f.solid;
+}
+
 // A frame placed in device space, held as the inverse of its affine map: image coordinates
 // (u, v) of a device point d are u = iux * (d.x - ox) + iuy * (d.y - oy), likewise v.
 struct Placement {
-    const uint8_t* pixels = nullptr;  // RGBA32
+    std::shared_ptr<const SolidMap> map;
     int w = 0, h = 0;
     bool filtered = false;
     double ox = 0, oy = 0;
@@ -53,7 +153,16 @@ struct Placement {
     double riux = 0, rivx = 0;  // reciprocals of iux and ivx
     int64_t du = 0, dv = 0;     // iux and ivx in fixed point
     Box box;                    // device pixels that may be covered
+    Box solid;                  // device pixels that may be solid: those around the hull
 };
+
+// Pixel px is covered only when px + 0.5 + kBias lies within [lo, hi] (device coordinates).
+Box PixelsWithin(double minx, double miny, double maxx, double maxy) {
+    return {static_cast<int64_t>(std::floor(minx - kBias - 0.5)),
+            static_cast<int64_t>(std::floor(miny - kBias - 0.5)),
+            static_cast<int64_t>(std::ceil(maxx - kBias - 0.5)),
+            static_cast<int64_t>(std::ceil(maxy - kBias - 0.5))};
+}
 
 bool Place(Image* image, int x, int y, int frame, Placement& p) {
     const Pixmap* pm = ImagePixmap(image, frame);
@@ -67,10 +176,8 @@ bool Place(Image* image, int x, int y, int frame, Placement& p) {
     const double bx = double{c[6]} - c[0], by = double{c[7]} - c[1];
     const double det = ax * by - ay * bx;
     if (det == 0 || !std::isfinite(det)) return false;
-    p.pixels = pm->pixels.data();
     p.w = pm->width;
     p.h = pm->height;
-    p.filtered = (ImageFlags(image) & FILTEREDIMAGE) != 0;
     p.ox = c[0] - kBias;
     p.oy = c[1] - kBias;
     p.iux = by / det * p.w;
@@ -90,11 +197,25 @@ bool Place(Image* image, int x, int y, int frame, Placement& p) {
         miny = std::min(miny, double{c[i * 2 + 1]});
         maxy = std::max(maxy, double{c[i * 2 + 1]});
     }
-    // Pixel px is covered only when px + 0.5 + kBias lies within [minx, maxx].
-    p.box = {static_cast<int64_t>(std::floor(minx - kBias - 0.5)),
-             static_cast<int64_t>(std::floor(miny - kBias - 0.5)),
-             static_cast<int64_t>(std::ceil(maxx - kBias - 0.5)),
-             static_cast<int64_t>(std::ceil(maxy - kBias - 0.5))};
+    p.box = PixelsWithin(minx, miny, maxx, maxy);
+    p.map = SolidMapOf(image, frame);
+    p.filtered = p.map->filtered;
+    // The hull in device space; one pixel to spare for rounding.
+    p.solid = Box{};
+    if (!p.map->hull.empty()) {
+        const double uxs = ax / p.w, uys = ay / p.w, vxs = bx / p.h, vys = by / p.h;
+        minx = miny = INFINITY;
+        maxx = maxy = -INFINITY;
+        for (auto [u, v] : p.map->hull) {
+            const double dx = c[0] + uxs * u + vxs * v, dy = c[1] + uys * u + vys * v;
+            minx = std::min(minx, dx);
+            maxx = std::max(maxx, dx);
+            miny = std::min(miny, dy);
+            maxy = std::max(maxy, dy);
+        }
+        const Box hull = PixelsWithin(minx, miny, maxx, maxy);
+        p.solid = Intersect(p.box, {hull.x0 - 1, hull.y0 - 1, hull.x1 + 1, hull.y1 + 1});
+    }
     return true;
 }
 
@@ -143,8 +264,9 @@ bool RasterRow(const Placement& p, int64_t y, int64_t x0, int n, uint64_t* out) 
         ve -= dv;
     }
     if (k > last) return false;
-    const uint8_t* alpha = p.pixels + 3;
-    const size_t pitch = size_t(p.w) * 4;
+    const uint8_t* cls = p.map->cls.data();
+    const uint8_t* alpha = p.map->alpha.data();
+    const size_t pitch = size_t(p.w);
     uint64_t any = 0;
     while (k <= last) {
         const int64_t wi = k >> 6;
@@ -153,20 +275,26 @@ bool RasterRow(const Placement& p, int64_t y, int64_t x0, int n, uint64_t* out) 
         for (; k <= stop; ++k, uf += du, vf += dv) {
             bool solid;
             if constexpr (kFiltered) {
-                // Bilinear alpha with the edge texels repeated, as the texture sampler does.
+                // Bilinear alpha with the edge texels repeated, as the texture sampler does;
+                // worked out only in cells where the four texels disagree.
                 const uint64_t su = uint64_t(uf) + (uint64_t{1} << 31);  // u + 0.5 >= 0.5
                 const uint64_t sv = uint64_t(vf) + (uint64_t{1} << 31);
                 const int iu = int(su >> 32), iv = int(sv >> 32);
-                const double wu = double(su & 0xFFFFFFFFu) * (1 / kFixedOne);
-                const double wv = double(sv & 0xFFFFFFFFu) * (1 / kFixedOne);
-                const int xa = std::max(iu - 1, 0) * 4, xb = std::min(iu, p.w - 1) * 4;
-                const uint8_t* ra = alpha + size_t(std::max(iv - 1, 0)) * pitch;
-                const uint8_t* rb = alpha + size_t(std::min(iv, p.h - 1)) * pitch;
-                const double top = ra[xa] + (ra[xb] - ra[xa]) * wu;
-                const double bottom = rb[xa] + (rb[xb] - rb[xa]) * wu;
-                solid = top + (bottom - top) * wv >= 127.5;
+                const uint8_t cell = cls[size_t(iv) * (pitch + 1) + size_t(iu)];
+                if (cell != kMixed) {
+                    solid = cell == kSolid;
+                } else {
+                    const double wu = double(su & 0xFFFFFFFFu) * (1 / kFixedOne);
+                    const double wv = double(sv & 0xFFFFFFFFu) * (1 / kFixedOne);
+                    const int xa = std::max(iu - 1, 0), xb = std::min(iu, p.w - 1);
+                    const uint8_t* ra = alpha + size_t(std::max(iv - 1, 0)) * pitch;
+                    const uint8_t* rb = alpha + size_t(std::min(iv, p.h - 1)) * pitch;
+                    const double top = ra[xa] + (ra[xb] - ra[xa]) * wu;
+                    const double bottom = rb[xa] + (rb[xb] - rb[xa]) * wu;
+                    solid = top + (bottom - top) * wv >= 127.5;
+                }
             } else {
-                solid = alpha[size_t(vf >> 32) * pitch + size_t(uf >> 32) * 4] >= 128;
+                solid = cls[size_t(vf >> 32) * pitch + size_t(uf >> 32)] != 0;
             }
             word |= uint64_t{solid} << (k & 63);
         }
@@ -197,8 +325,14 @@ inline bool RowsMeet(const uint64_t* a, int64_t ax, int an, const uint64_t* b, i
                      int64_t xl, int64_t xr) {
     const int64_t k0 = std::max<int64_t>(0, (xl - ax) >> 6);
     const int64_t k1 = std::min<int64_t>(an - 1, (xr - ax) >> 6);
-    for (int64_t k = k0; k <= k1; ++k)
-        if (a[k] != 0 && (a[k] & Fetch(b, bn, ax + 64 * k - bx)) != 0) return true;
+    for (int64_t k = k0; k <= k1; ++k) {
+        uint64_t bits = a[k];
+        // Only pixels xl .. xr count.
+        const int64_t first = xl - (ax + 64 * k), last = xr - (ax + 64 * k);
+        if (first > 0) bits &= ~uint64_t{0} << first;
+        if (last < 63) bits &= ~(~uint64_t{0} << (last + 1));
+        if (bits != 0 && (bits & Fetch(b, bn, ax + 64 * k - bx)) != 0) return true;
+    }
     return false;
 }
 
@@ -253,86 +387,40 @@ void Raster(const Placement& p, const Box& clip, Mask& m) {
     if (sy0 <= sy1 && sx0 <= sx1) m.solid = {m.x0 + sx0, m.y0 + sy0, m.x0 + sx1, m.y0 + sy1};
 }
 
-// Layers: entries with their solid boxes and masks, the bits kept in one buffer per layer.
+// Layers: the placements written, each with the box of pixels it may make solid. Writing
+// keeps the placement; its pixels are worked out only where a later test's box meets it.
 struct Entry {
     CollisionId id;
-    Box solid;
-    int64_t x0, y0;
-    int n;
-    size_t offset;
+    Placement placement;
 };
 
 struct Layer {
     std::vector<Entry> entries;
-    std::vector<uint64_t> words;
-    Box bounds;  // union of the entries' solid boxes
-    const uint64_t* Row(const Entry& e, int64_t y) const {
-        return words.data() + e.offset + (y - e.y0) * e.n;
-    }
+    std::vector<Box> boxes;  // the entries' boxes, side by side for the search
+    Box bounds;              // their union
 };
 
 Layer g_layers[kLayerCount];
 
-// Scratch space kept between calls.
-Mask g_mask;
+// Scratch rows kept between calls.
 std::vector<uint64_t> g_row_a, g_row_b;
-struct Candidate {
-    const Layer* layer;
-    const Entry* entry;
-    Box common;  // the entry's solid box within the placement's box
-    bool hit;
-};
-std::vector<Candidate> g_candidates;
 
-// Appends the solid part of m (whole words covering its solid box) to the layer.
-void Write(Layer& layer, const Mask& m, CollisionId id) {
-    if (m.solid.Empty()) return;
-    const int64_t w0 = (m.solid.x0 - m.x0) >> 6, w1 = (m.solid.x1 - m.x0) >> 6;
-    Entry e{
-        id, m.solid, m.x0 + 64 * w0, m.solid.y0, static_cast<int>(w1 - w0 + 1), layer.words.size()};
-    for (int64_t y = m.solid.y0; y <= m.solid.y1; ++y) {
-        const uint64_t* row = m.Row(y);
-        layer.words.insert(layer.words.end(), row + w0, row + w1 + 1);
+// Whether the placement and an entry share a solid pixel in the region, row by row from the
+// top, stopping at the first: each row of the placement is worked out over the region first,
+// the entry's only where the placement's has solid pixels.
+bool Meet(const Placement& p, const Placement& e, const Box& region) {
+    const RowFn rasterP = RowRasteriser(p), rasterE = RowRasteriser(e);
+    const int n = static_cast<int>((region.x1 - region.x0 + 64) / 64);
+    if (g_row_a.size() < static_cast<size_t>(n)) g_row_a.resize(n);
+    if (g_row_b.size() < static_cast<size_t>(n)) g_row_b.resize(n);
+    for (int64_t y = region.y0; y <= region.y1; ++y) {
+        if (!rasterP(p, y, region.x0, n, g_row_a.data())) continue;
+        if (!rasterE(e, y, region.x0, n, g_row_b.data())) continue;
+        if (RowsMeet(g_row_a.data(), region.x0, n, g_row_b.data(), region.x0, n, region.x0,
+                     region.x1))
+            return true;
     }
-    layer.entries.push_back(e);
-    layer.bounds = Union(layer.bounds, m.solid);
-}
-
-// Tests the candidates against a whole rasterised mask.
-void TestMask(const Mask& m) {
-    for (Candidate& c : g_candidates) {
-        const Box region = Intersect(m.solid, c.common);
-        for (int64_t y = region.y0; y <= region.y1 && !c.hit; ++y)
-            c.hit = RowsMeet(m.Row(y), m.x0, m.n, c.layer->Row(*c.entry, y), c.entry->x0,
-                             c.entry->n, region.x0, region.x1);
-    }
-}
-
-// Tests the candidates row by row, rasterising the placement only where a candidate still
-// undecided lies, and stopping once every candidate is hit.
-void TestRows(const Placement& p, const Box& reach) {
-    const RowFn raster = RowRasteriser(p);
-    size_t open = g_candidates.size();
-    for (int64_t y = reach.y0; y <= reach.y1 && open > 0; ++y) {
-        int64_t xl = INT64_MAX, xr = INT64_MIN;
-        for (const Candidate& c : g_candidates) {
-            if (c.hit || y < c.common.y0 || y > c.common.y1) continue;
-            xl = std::min(xl, c.common.x0);
-            xr = std::max(xr, c.common.x1);
-        }
-        if (xl > xr) continue;
-        const int n = static_cast<int>((xr - xl + 64) / 64);
-        if (g_row_a.size() < static_cast<size_t>(n)) g_row_a.resize(n);
-        if (!raster(p, y, xl, n, g_row_a.data())) continue;
-        for (Candidate& c : g_candidates) {
-            if (c.hit || y < c.common.y0 || y > c.common.y1) continue;
-            if (RowsMeet(g_row_a.data(), xl, n, c.layer->Row(*c.entry, y), c.entry->x0, c.entry->n,
-                         c.common.x0, c.common.x1)) {
-                c.hit = true;
-                --open;
-            }
-        }
-    }
+    return false;
 }
 
 }  // namespace
@@ -342,38 +430,31 @@ std::vector<CollisionId> CollideImage(Image* image, int x, int y, int frame, uin
     std::vector<CollisionId> hits;
     Placement p;
     if ((collideMask == 0 && writeMask == 0) || !Place(image, x, y, frame, p)) return hits;
-    bool rasterised = false;
-    if (collideMask != 0) {
-        // Bounding boxes first: only entries whose solid box meets the placement's box.
-        g_candidates.clear();
-        Box reach;
+    if (collideMask != 0 && !p.solid.Empty()) {
+        // Boxes first: pixels only where an entry's box meets the placement's.
         for (int l = 0; l < kLayerCount; ++l) {
             if (!(collideMask >> l & 1)) continue;
             const Layer& layer = g_layers[l];
-            if (Intersect(layer.bounds, p.box).Empty()) continue;
-            for (const Entry& e : layer.entries) {
-                const Box common = Intersect(e.solid, p.box);
-                if (common.Empty()) continue;
-                g_candidates.push_back({&layer, &e, common, false});
-                reach = Union(reach, common);
+            if (Intersect(layer.bounds, p.solid).Empty()) continue;
+            for (size_t i = 0; i < layer.boxes.size(); ++i) {
+                const Box& b = layer.boxes[i];
+                if (b.x0 > p.solid.x1 || b.x1 < p.solid.x0 || b.y0 > p.solid.y1 ||
+                    b.y1 < p.solid.y0)
+                    continue;
+                const Entry& e = layer.entries[i];
+                const Box common = Limit(Intersect(b, p.solid));
+                if (!common.Empty() && Meet(p, e.placement, common)) hits.push_back(e.id);
             }
-        }
-        if (!g_candidates.empty()) {
-            if (writeMask != 0) {  // the whole placement is needed anyway
-                Raster(p, p.box, g_mask);
-                rasterised = true;
-                TestMask(g_mask);
-            } else {
-                TestRows(p, reach);
-            }
-            for (const Candidate& c : g_candidates)
-                if (c.hit) hits.push_back(c.entry->id);
         }
     }
-    if (writeMask != 0) {
-        if (!rasterised) Raster(p, p.box, g_mask);
-        for (int l = 0; l < kLayerCount; ++l)
-            if (writeMask >> l & 1) Write(g_layers[l], g_mask, id);
+    if (writeMask != 0 && !p.solid.Empty()) {
+        for (int l = 0; l < kLayerCount; ++l) {
+            if (!(writeMask >> l & 1)) continue;
+            Layer& layer = g_layers[l];
+            layer.entries.push_back({id, p});
+            layer.boxes.push_back(p.solid);
+            layer.bounds = Union(layer.bounds, p.solid);
+        }
     }
     return hits;
 }
@@ -390,20 +471,8 @@ bool ImagesCollide2(Image* a, int xa, int ya, int framea, float rota, float sxa,
     const bool placedB = Place(b, xb, yb, frameb, pb);
     SetTransform(rot, sx, sy);
     if (!placedA || !placedB) return false;
-    const Box common = Limit(Intersect(pa.box, pb.box));
-    if (common.Empty()) return false;
-    // Row by row, stopping at the first shared pixel.
-    const RowFn rasterA = RowRasteriser(pa), rasterB = RowRasteriser(pb);
-    const int n = static_cast<int>((common.x1 - common.x0 + 64) / 64);
-    g_row_a.resize(std::max(g_row_a.size(), static_cast<size_t>(n)));
-    g_row_b.resize(std::max(g_row_b.size(), static_cast<size_t>(n)));
-    for (int64_t y = common.y0; y <= common.y1; ++y) {
-        if (!rasterA(pa, y, common.x0, n, g_row_a.data())) continue;
-        if (!rasterB(pb, y, common.x0, n, g_row_b.data())) continue;
-        for (int k = 0; k < n; ++k)
-            if (g_row_a[k] & g_row_b[k]) return true;
-    }
-    return false;
+    const Box common = Limit(Intersect(pa.solid, pb.solid));
+    return !common.Empty() && Meet(pa, pb, common);
 }
 
 void ResetCollisions(uint32_t mask) {
@@ -411,7 +480,7 @@ void ResetCollisions(uint32_t mask) {
     for (int l = 0; l < kLayerCount; ++l) {
         if (!(mask >> l & 1)) continue;
         g_layers[l].entries.clear();
-        g_layers[l].words.clear();
+        g_layers[l].boxes.clear();
         g_layers[l].bounds = Box{};
     }
 }

@@ -43,23 +43,24 @@ Pt Place(const DrawState& s, float ax, float ay, float lx, float ly) {
     return Camera(ax + s.m00 * lx + s.m01 * ly, ay + s.m10 * lx + s.m11 * ly);
 }
 
-gl::Vertex V(Pt p, float u, float v, const DrawState& s) {
-    return {p.x, p.y, u, v, s.r / 255.0f, s.g / 255.0f, s.b / 255.0f, s.alpha, 0};
+gl::Vertex V(Pt p, float u, float v, float layer, const DrawState& s) {
+    return {p.x, p.y, u, v, s.r / 255.0f, s.g / 255.0f, s.b / 255.0f, s.alpha, layer};
 }
 
 // Ready to draw into the current context; false when there is none.
 GraphicsContext* Begin() {
     GraphicsContext* c = CurrentGraphics();
-    if (!c || !c->fbo) return nullptr;
+    if (!c || !c->HasTarget()) return nullptr;
     gl::BeginDraw(*c);
     return c;
 }
 
 void PushQuad(const Pt q[4], const gl::FrameTexture& t, const DrawState& s) {
-    const gl::Vertex v[6] = {V(q[0], t.u0, t.v0, s), V(q[1], t.u1, t.v0, s),
-                             V(q[2], t.u1, t.v1, s), V(q[0], t.u0, t.v0, s),
-                             V(q[2], t.u1, t.v1, s), V(q[3], t.u0, t.v1, s)};
-    gl::PushTriangles(v, 6, t.page);
+    const float l = t.layer;
+    const gl::Vertex v[6] = {V(q[0], t.u0, t.v0, l, s), V(q[1], t.u1, t.v0, l, s),
+                             V(q[2], t.u1, t.v1, l, s), V(q[0], t.u0, t.v0, l, s),
+                             V(q[2], t.u1, t.v1, l, s), V(q[3], t.u0, t.v1, l, s)};
+    gl::PushTriangles(v, 6, t.atlas);
 }
 
 // A filled convex fan of device points in the current colour.
@@ -69,11 +70,11 @@ void PushFan(const std::vector<Pt>& pts, const DrawState& s) {
     std::vector<gl::Vertex> v;
     v.reserve((pts.size() - 2) * 3);
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
-        v.push_back(V(pts[0], w.u0, w.v0, s));
-        v.push_back(V(pts[i], w.u0, w.v0, s));
-        v.push_back(V(pts[i + 1], w.u0, w.v0, s));
+        v.push_back(V(pts[0], w.u0, w.v0, w.layer, s));
+        v.push_back(V(pts[i], w.u0, w.v0, w.layer, s));
+        v.push_back(V(pts[i + 1], w.u0, w.v0, w.layer, s));
     }
-    gl::PushTriangles(v.data(), static_cast<int>(v.size()), w.page);
+    gl::PushTriangles(v.data(), static_cast<int>(v.size()), w.atlas);
 }
 
 }  // namespace

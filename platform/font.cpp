@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +26,8 @@ struct Glyph {
 };
 
 struct ImageFont {
-    std::vector<unsigned char> file;  // FreeType reads the face from this memory
+    // FreeType reads the face from this memory, shared by the sizes of one font file.
+    std::shared_ptr<const std::vector<unsigned char>> file;
     FT_Face face = nullptr;
     int size = 0;
     int style = 0;
@@ -112,13 +115,27 @@ std::string FindFontFile(const std::string& pattern) {
     return result;
 }
 
-ImageFont* LoadImageFont(const std::string& path, int size, int style) {
-    if (size <= 0 || !EnsureFreeType()) return nullptr;
+namespace {
+// The bytes of a font file, read once while any font made from it lives.
+std::shared_ptr<const std::vector<unsigned char>> FontFile(const std::string& path) {
+    static auto& files = *new std::map<std::string, std::weak_ptr<std::vector<unsigned char>>>;
+    if (auto kept = files[path].lock()) return kept;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+    files[path] = bytes;
+    return bytes;
+}
+}  // namespace
+
+ImageFont* LoadImageFont(const std::string& path, int size, int style) {
+    if (size <= 0 || !EnsureFreeType()) return nullptr;
+    auto file = FontFile(path);
+    if (!file) return nullptr;
     auto* font = new ImageFont;
-    font->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (FT_New_Memory_Face(g_ft, font->file.data(), static_cast<FT_Long>(font->file.size()), 0,
+    font->file = std::move(file);
+    if (FT_New_Memory_Face(g_ft, font->file->data(), static_cast<FT_Long>(font->file->size()), 0,
                            &font->face) != 0 ||
         FT_Set_Pixel_Sizes(font->face, 0, static_cast<FT_UInt>(size)) != 0) {
         if (font->face) FT_Done_Face(font->face);

@@ -6,11 +6,13 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct Image;
 struct ImageFont;
 struct Pixmap;
+struct SolidMap;
 
 // Per-context drawing state.
 struct DrawState {
@@ -28,12 +30,15 @@ struct DrawState {
     void UpdateMatrix();
 };
 
-// A drawing target: the game display or a canvas, each with an offscreen back buffer.
+// A drawing target: the game display, a GUI window or a canvas. Its back buffer is an
+// offscreen framebuffer, or, for a game display of its window's size, the window's own.
 struct GraphicsContext {
     int width = 0, height = 0;
     GLuint fbo = 0, colour = 0;
+    bool direct = false;           // draws into its window's back buffer (fbo 0)
     SDL_Window* window = nullptr;  // where Flip shows the back buffer
     bool isDisplay = false;
+    bool HasTarget() const { return fbo != 0 || direct; }
     int hertz = 60;
     // Where the buffer is shown inside the window; w = 0 means scaled to fit the window.
     int showX = 0, showY = 0, showW = 0, showH = 0;
@@ -52,19 +57,23 @@ void MakeCurrentOn(SDL_Window* window);
 // The hidden window that holds the one GL context (and the X connection the events wait on).
 SDL_Window* HiddenWindow();
 
-// Creates or frees a context's offscreen back buffer (cleared to black).
+// Creates or frees a context's back buffer (cleared to black). A game display whose window's
+// drawable has exactly its size draws into the window's own back buffer.
 bool CreateTarget(GraphicsContext& ctx);
 void DestroyTarget(GraphicsContext& ctx);
 
-// Texture location of an image frame: a page of the atlas and the frame's UV box.
+// Texture location of an image frame: an atlas (one texture array), the layer in it and the
+// frame's UV box.
 struct FrameTexture {
-    int page = -1;
+    int atlas = -1;
+    float layer = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// Makes sure the frame is in a texture page (uploading it when new or changed).
+// Makes sure the frame is in an atlas (uploading it when new or changed).
 bool ResolveFrame(Image* image, int frame, FrameTexture& out);
-// A texture location that samples opaque white, for shapes and lines.
+// A texture location that samples opaque white, for shapes and lines: in the atlas being
+// drawn from where it can, so that shapes never split a batch of images.
 FrameTexture WhiteTexel();
 // Forgets every texture (after a display closes); frames are uploaded again when drawn.
 void DropTextures();
@@ -72,12 +81,12 @@ void DropTextures();
 struct Vertex {
     float x, y, u, v;
     float r, g, b, a;
-    int32_t unit;
+    float layer;
 };
 
-// Batching: vertices are queued until the target, blend, viewport or texture set changes.
+// Batching: vertices are queued until the target, blend, viewport or atlas changes.
 void BeginDraw(GraphicsContext& ctx);  // target, blend and viewport from ctx's state
-void PushTriangles(const Vertex* verts, int count, int page);
+void PushTriangles(const Vertex* verts, int count, int atlas);
 void Flush();
 int64_t DrawCalls();
 
@@ -94,11 +103,15 @@ void Present(GraphicsContext& ctx);
 struct ImageFrameData {
     Pixmap* pixels = nullptr;  // RGBA32, the frame's CPU pixel map
     uint32_t pixelGen = 1;     // bumped whenever the pixels change
-    // Texture residency, managed by the atlas.
-    int page = -1;
+    // Texture residency, managed by the atlases.
+    int atlas = -1, layer = 0;
     int slotX = 0, slotY = 0, pad = 0;
     uint32_t epoch = 0;
-    uint32_t uploadedGen = 0;
+    uint32_t uploadedGen = 0;  // the pixels uploaded, and into which texture of the atlas
+    uint32_t atlasGen = 0;
+    // What the collision layers count as solid, made from the pixels of generation solidGen.
+    std::shared_ptr<const SolidMap> solid;
+    uint32_t solidGen = 0;
 };
 
 struct Image {
@@ -110,6 +123,8 @@ struct Image {
 };
 
 namespace gl {
+// Frees what a frame of an image being freed holds in the atlases: a texture of its own.
+void ReleaseFrame(ImageFrameData& frame);
 // Draws a frame whose local top-left corner sits at (lx, ly) before the current rotation
 // and scale, placed at the untransformed point (px, py) plus the origin. Used for glyphs.
 void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly);

@@ -103,6 +103,8 @@ void SetGraphicsDriver(int defaultFlags) {
 GraphicsContext* Graphics(int width, int height, int /*depth*/, int hertz, int /*flags*/) {
     EndGraphics();
     if (width <= 0 || height <= 0 || !gl::EnsureContext()) return nullptr;
+    // The display starts with empty atlases: what the windows before it drew is not kept.
+    gl::DropTextures();
     SDL_Window* window =
         SDL_CreateWindow("Zerkavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);

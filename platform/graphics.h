@@ -49,6 +49,8 @@ bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY);
 
 // Reads the current back buffer (whole, top row first) as RGBA32; for grabs and tests.
 Pixmap* ReadBackBuffer();
+// Test hook: what the game display's window shows now (its whole drawable, top row first).
+Pixmap* ReadDisplayWindow();
 
 // Hooks run by Flip after it presents (the audio layer commits its channel commands there).
 using FlipHook = void (*)();

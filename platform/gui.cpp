@@ -443,7 +443,11 @@ bool HandleSdlEvent(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
-                    ComposeWindow(w);
+                    // Composed again only when something changed; else shown as it is.
+                    if (w->dirty)
+                        ComposeWindow(w);
+                    else
+                        gl::Present(*w->ctx);
                     PostPaints(w);
                     RunComposeHook(w);
                     break;

@@ -278,7 +278,7 @@ const Gadget* FindCanvas(const Gadget* g, const GraphicsContext* ctx) {
 namespace gui {
 
 void ComposeWindow(Gadget* w) {
-    if (!Alive(w) || !w->ctx) return;
+    if (!Alive(w) || !w->ctx || w->hidden) return;  // a hidden window is composed when shown
     w->dirty = false;
     GraphicsContext* previous = CurrentGraphics();
     SetGraphics(w->ctx);
@@ -300,9 +300,7 @@ void ComposeWindow(Gadget* w) {
     BlitCanvases(w, 0, 0, *w->ctx);
     glBindFramebuffer(GL_FRAMEBUFFER, w->ctx->fbo);  // as the renderer left it
     glEnable(GL_SCISSOR_TEST);
-    if (!w->hidden) {
-        gl::Present(*w->ctx);
-    }
+    gl::Present(*w->ctx);
     SetGraphics(previous);
 }
 

@@ -128,7 +128,10 @@ Image* ImageFromPixmap(const Pixmap& pixmap, int flags) {
 
 void FreeImage(Image* image) {
     if (!image) return;
-    for (auto& f : image->frames) FreePixmap(f.pixels);
+    for (auto& f : image->frames) {
+        gl::ReleaseFrame(f);
+        FreePixmap(f.pixels);
+    }
     delete image;
 }
 

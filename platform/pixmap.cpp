@@ -14,12 +14,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/store.h"
 #include "platform/stream.h"
 
 namespace {
@@ -278,7 +285,9 @@ Pixmap* DecodeJPEG(Stream& stream) {
 // ---------------------------------------------------------------------------------------------
 // Loading, masking, conversion
 
-Pixmap* LoadPixmap(const std::string& url) {
+namespace {
+
+Pixmap* DecodeUrl(const std::string& url) {
     Stream* stream = OpenStream(url, true, false);
     if (!stream) return nullptr;
     stream->Seek(0);
@@ -289,6 +298,105 @@ Pixmap* LoadPixmap(const std::string& url) {
     }
     CloseStream(stream);
     return pix;
+}
+
+// The embedded pictures decoded ahead: workers take them in registration order; a load takes
+// its own, decoding it itself when no worker has begun it.
+class Ahead {
+public:
+    void Start() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& name : EmbeddedFileNames()) {
+            const unsigned char* d = EmbeddedFileData(name.c_str());
+            const int n = EmbeddedFileLength(name.c_str());
+            const bool png = n >= 8 && std::memcmp(d, "\x89PNG\r\n\x1a\n", 8) == 0;
+            const bool jpeg = n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+            if ((png || jpeg) && index_.emplace(name, items_.size()).second)
+                items_.push_back({name, kQueued, nullptr});
+        }
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const size_t count = std::min<size_t>({kMaxWorkers, cores - 1, items_.size()});
+        while (workers_.size() < count) workers_.emplace_back([this] { Work(); });
+    }
+
+    // The picture's pixel map when it was in the set and not yet taken.
+    bool Take(const std::string& name, Pixmap*& out) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        auto it = index_.find(name);
+        if (it == index_.end()) return false;
+        Item& item = items_[it->second];
+        if (item.state == kTaken) return false;
+        if (item.state == kQueued) {
+            item.state = kTaken;
+            lock.unlock();
+            out = DecodeUrl(EmbeddedUrl(name));
+            return true;
+        }
+        ready_.wait(lock, [&] { return item.state == kReady; });
+        item.state = kTaken;
+        out = item.pixmap;
+        item.pixmap = nullptr;
+        return true;
+    }
+
+    ~Ahead() {
+        for (std::thread& t : workers_) t.join();
+        for (Item& item : items_) FreePixmap(item.pixmap);
+    }
+
+private:
+    static constexpr size_t kMaxWorkers = 4;
+    enum State { kQueued, kDecoding, kReady, kTaken };
+    struct Item {
+        std::string name;
+        State state;
+        Pixmap* pixmap;
+    };
+
+    void Work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            while (next_ < items_.size() && items_[next_].state != kQueued) ++next_;
+            if (next_ == items_.size()) return;
+            Item& item = items_[next_];
+            item.state = kDecoding;
+            const std::string url = EmbeddedUrl(item.name);
+            lock.unlock();
+            Pixmap* pix = DecodeUrl(url);
+            lock.lock();
+            item.pixmap = pix;
+            item.state = kReady;
+            ready_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<Item> items_;  // never reallocated once workers run: Start runs once
+    std::unordered_map<std::string, size_t> index_;
+    size_t next_ = 0;
+    std::vector<std::thread> workers_;
+};
+
+Ahead& TheAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+void DecodeEmbeddedPicturesAhead() {
+    static std::once_flag once;
+    std::call_once(once, [] { TheAhead().Start(); });
+}
+
+Pixmap* LoadPixmap(const std::string& url) {
+    const std::string prefix = kEmbeddedPrefix;
+    Pixmap* ahead = nullptr;
+    if (url.compare(0, prefix.size(), prefix) == 0 &&
+        TheAhead().Take(url.substr(prefix.size()), ahead))
+        return ahead;
+    return DecodeUrl(url);
 }
 
 namespace {

@@ -47,6 +47,13 @@ Pixmap* DecodeJPEG(Stream& stream);
 // each from the stream's start; nullptr when no decoder accepts it. Never masked.
 Pixmap* LoadPixmap(const std::string& url);
 
+// Starts decoding every embedded picture registered so far (PNG and JPEG, by their first
+// bytes) on worker threads, in registration order, so that LoadPixmap of each finds its
+// pixel map ready, the same as it would decode itself. Each is decoded ahead once: a load
+// takes it (waiting for a worker that has it in hand, or decoding it itself when none has
+// begun); a second load decodes again. StartPlatform starts it.
+void DecodeEmbeddedPicturesAhead();
+
 // Masking: an RGBA32 copy in which pixels of exactly (r, g, b) get alpha 0 and the mean
 // colour of their non-mask neighbours (3 x 3, integer division; black when none), and
 // every other pixel alpha 255. Grey8 and RGB24 sources only; an RGBA32 source is copied.

@@ -17,158 +17,248 @@ SDL_Window* g_current_window = nullptr;
 bool g_video = false;
 
 // ---- Atlas --------------------------------------------------------------------------
-// Frames live in shared pages, one set per sampling kind (filtered and/or mipmapped), so a
-// frame of many images needs few texture switches. Frames too big for a page get a page
-// of their own.
-constexpr int kPageSize = 2048;
-constexpr int kMipLevels = 3;  // halvings kept in shared pages; padding covers them
+// Frames live in texture arrays of square layers, one array per sampling kind (filtered
+// and/or mipmapped), so a batch draws from one texture and the fragment shader reads it
+// once per pixel; the layer is a vertex attribute. A frame too big to share a layer gets a
+// texture of its own. Arrays grow a layer at a time.
+constexpr int kLayerSize = 512;
+constexpr int kMipLevels = 3;  // halvings kept in shared layers; padding covers them
 constexpr int kPad = 8;
-constexpr int kMaxUnits = 16;
+constexpr int kWhiteSize = 4;    // every shared array starts with a white block for shapes
+constexpr int kMaxBlock = 2048;  // a frame whose padded block is bigger goes unpadded
 
-struct Page {
+struct Shelf {
+    int y = 0, h = 0, cursorX = 0;
+};
+
+struct Atlas {
     GLuint tex = 0;
     int w = 0, h = 0;
     int kind = 0;  // bit 0 filtered, bit 1 mipmapped
     bool dedicated = false;
     bool mipDirty = false;
-    int shelfY = 0, shelfH = 0, cursorX = 0;
+    std::vector<Shelf> layers;  // the packing state of each layer
+    uint32_t generation = 1;    // a new texture: every frame is uploaded again
+    ImageFrameData white;       // a white block for shapes, first in a shared array
+    FrameTexture whiteTexel;
 };
 
-std::vector<Page> g_pages;
+std::vector<Atlas> g_atlases;
 uint32_t g_epoch = 1;
-FrameTexture g_white;
-bool g_white_ready = false;
+int g_last_shared = -1;  // the shared atlas drawn from last
 
 int KindOf(int flags) {
     return ((flags & FILTEREDIMAGE) ? 1 : 0) | ((flags & MIPMAPPEDIMAGE) ? 2 : 0);
 }
 
-GLuint NewTexture(int w, int h, int kind, bool dedicated) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+// Gives the texture new storage: every level of w x h x layers, empty.
+void Specify(GLuint tex, int w, int h, int layers, int kind, bool fullChain) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, tex);
     const bool filtered = kind & 1, mip = kind & 2;
+    int levels = 1;
+    if (mip) {
+        const int most = fullChain ? 1000 : kMipLevels;
+        while (levels <= most && ((w >> levels) > 0 || (h >> levels) > 0)) ++levels;
+    }
+    for (int l = 0; l < levels; ++l)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, std::max(1, w >> l), std::max(1, h >> l),
+                     layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     GLint minf = filtered ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
                           : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minf);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mip ? (dedicated ? 1000 : kMipLevels) : 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, minf);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
+}
+
+GLuint NewArray(int w, int h, int layers, int kind, bool fullChain) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    Specify(tex, w, h, layers, kind, fullChain);
     return tex;
 }
 
-// Finds room for a w x h block in a shared page of the kind; returns the page index.
-int Allocate(int kind, int w, int h, int& x, int& y) {
-    for (size_t i = 0; i < g_pages.size(); ++i) {
-        Page& p = g_pages[i];
-        if (p.dedicated || p.kind != kind) continue;
-        if (p.cursorX + w > p.w) {  // next shelf
-            p.shelfY += p.shelfH;
-            p.shelfH = 0;
-            p.cursorX = 0;
-        }
-        if (p.cursorX + w <= p.w && p.shelfY + h <= p.h) {
-            x = p.cursorX;
-            y = p.shelfY;
-            p.cursorX += w;
-            p.shelfH = std::max(p.shelfH, h);
-            return static_cast<int>(i);
-        }
-    }
-    Page p;
-    p.w = p.h = kPageSize;
-    p.kind = kind;
-    p.tex = NewTexture(p.w, p.h, kind, false);
-    x = y = 0;
-    p.cursorX = w;
-    p.shelfH = h;
-    g_pages.push_back(p);
-    return static_cast<int>(g_pages.size()) - 1;
+void UploadWhite(Atlas& a);
+
+void DeleteTexture(GLuint& tex) {
+    glDeleteTextures(1, &tex);
+    tex = 0;
 }
 
-void Upload(ImageFrameData& f, const Page& page) {
+// Adds a layer to a shared array: the texture gets new storage, into which the frames already
+// placed are uploaded again from their pixel maps when next drawn.
+void Grow(Atlas& a) {
+    Flush();
+    a.layers.emplace_back();
+    Specify(a.tex, a.w, a.h, static_cast<int>(a.layers.size()), a.kind, false);
+    a.generation++;
+    UploadWhite(a);
+}
+
+// Finds room for a w x h block in a layer of the atlas, growing it when none has room.
+void Allocate(Atlas& a, int w, int h, int& layer, int& x, int& y) {
+    for (;;) {
+        for (size_t i = 0; i < a.layers.size(); ++i) {
+            Shelf& s = a.layers[i];
+            if (s.cursorX + w > a.w) {  // next shelf
+                s.y += s.h;
+                s.h = 0;
+                s.cursorX = 0;
+            }
+            if (s.cursorX + w <= a.w && s.y + h <= a.h) {
+                layer = static_cast<int>(i);
+                x = s.cursorX;
+                y = s.y;
+                s.cursorX += w;
+                s.h = std::max(s.h, h);
+                return;
+            }
+        }
+        Grow(a);
+    }
+}
+
+// One halving of a w x h RGBA block: each texel the mean of four, rounded as the software
+// renderer makes its halved copies (across, then down, each mean rounded up), so a frame looks
+// the same whichever way its halvings were made.
+std::vector<uint8_t> Halve(const std::vector<uint8_t>& src, int w, int h) {
+    const int hw = w / 2, hh = h / 2;
+    std::vector<uint8_t> out(static_cast<size_t>(hw) * hh * 4);
+    auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = 0; y < hh; ++y) {
+        const uint8_t* r0 = &src[static_cast<size_t>(2 * y) * w * 4];
+        const uint8_t* r1 = r0 + static_cast<size_t>(w) * 4;
+        uint8_t* d = &out[static_cast<size_t>(y) * hw * 4];
+        for (int i = 0; i < hw * 4; ++i) {
+            const int x = (i / 4) * 8 + i % 4;  // first texel's byte of this channel
+            d[i] = static_cast<uint8_t>(mean(mean(r0[x], r0[x + 4]), mean(r1[x], r1[x + 4])));
+        }
+    }
+    return out;
+}
+
+void Upload(ImageFrameData& f, Atlas& a) {
     const Pixmap& src = *f.pixels;
     const int pad = f.pad;
-    const int bw = src.width + 2 * pad, bh = src.height + 2 * pad;
-    std::vector<uint8_t> block(static_cast<size_t>(bw) * bh * 4);
+    // A shared block is a whole number of 8-texel cells; a frame of its own is just itself.
+    const int bw = pad ? (src.width + 2 * pad + 7) & ~7 : src.width;
+    const int bh = pad ? (src.height + 2 * pad + 7) & ~7 : src.height;
+    std::vector<uint8_t> block(static_cast<size_t>(bw) * bh * 4, 0);
     // The frame with its edge pixels repeated into the padding, so sampling near an edge
     // never reads a neighbouring frame.
-    for (int by = 0; by < bh; ++by) {
+    for (int by = 0; by < src.height + 2 * pad; ++by) {
         const int sy = std::clamp(by - pad, 0, src.height - 1);
         const uint8_t* row = src.Row(sy);
         uint8_t* dst = &block[static_cast<size_t>(by) * bw * 4];
-        for (int bx = 0; bx < bw; ++bx) {
+        for (int bx = 0; bx < src.width + 2 * pad; ++bx) {
             const int sx = std::clamp(bx - pad, 0, src.width - 1);
             std::memcpy(dst + bx * 4, row + sx * 4, 4);
         }
     }
-    glBindTexture(GL_TEXTURE_2D, page.tex);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, f.slotX, f.slotY, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE,
-                    block.data());
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, f.slotX, f.slotY, f.layer, bw, bh, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, block.data());
+    if (!(a.kind & 2)) return;
+    if (a.dedicated) {
+        a.mipDirty = true;  // a texture of its own: its halvings are made before the next draw
+        return;
+    }
+    // The halvings of a shared block are made here: making them for the whole array is slow,
+    // and on the software renderer it kept the array's memory after it was deleted.
+    for (int l = 1; l <= kMipLevels; ++l) {
+        block = Halve(block, bw >> (l - 1), bh >> (l - 1));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, f.slotX >> l, f.slotY >> l, f.layer, bw >> l,
+                        bh >> l, 1, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    }
+}
+
+void UploadWhite(Atlas& a) {
+    static Pixmap* pixels = [] {
+        Pixmap* p = new Pixmap;
+        p->width = p->height = kWhiteSize;
+        p->pixels.assign(kWhiteSize * kWhiteSize * 4, 255);
+        return p;
+    }();
+    a.white.pixels = pixels;
+    Upload(a.white, a);
+}
+
+// A shared atlas of the kind, made with its white block when there is none yet.
+int SharedAtlas(int kind) {
+    for (size_t i = 0; i < g_atlases.size(); ++i)
+        if (!g_atlases[i].dedicated && g_atlases[i].kind == kind) return static_cast<int>(i);
+    g_atlases.emplace_back();
+    const int index = static_cast<int>(g_atlases.size()) - 1;
+    Atlas& a = g_atlases.back();
+    a.w = a.h = kLayerSize;
+    a.kind = kind;
+    a.tex = NewArray(a.w, a.h, 1, kind, false);
+    a.layers.emplace_back();
+    // The white block is padded like a frame, so its halvings stay white.
+    const int block = (kWhiteSize + 2 * kPad + 7) & ~7;
+    a.white.pad = kPad;
+    Allocate(a, block, block, a.white.layer, a.white.slotX, a.white.slotY);
+    UploadWhite(a);
+    const float c = (kPad + kWhiteSize * 0.5f) / kLayerSize;
+    a.whiteTexel = {index, 0, c, c, c, c};
+    return index;
 }
 
 // ---- Batching -----------------------------------------------------------------------
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in int aUnit;
+layout(location = 3) in float aLayer;
 uniform vec2 uSize;
 out vec2 vUV;
 out vec4 vColor;
-flat out int vUnit;
+flat out float vLayer;
 void main() {
     vec2 p = aPos / uSize * 2.0 - 1.0;
     gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
     vUV = aUV;
     vColor = aColor;
-    vUnit = aUnit;
+    vLayer = aLayer;
 }
 )";
 
-std::string FragmentShader() {
-    std::string s = R"(#version 330 core
+// One texture read per pixel; the mask blend drops what stays under half alpha.
+const char* kFragmentShader = R"(
 in vec2 vUV;
 in vec4 vColor;
-flat in int vUnit;
-uniform sampler2D uTex[16];
-uniform int uMask;
+flat in float vLayer;
+uniform sampler2DArray uTex;
 out vec4 fragColor;
 void main() {
-    vec2 dx = dFdx(vUV), dy = dFdy(vUV);
-    vec4 t = vec4(1.0);
-    switch (vUnit) {
-)";
-    for (int i = 0; i < kMaxUnits; ++i) {
-        s += "    case " + std::to_string(i) + ": t = textureGrad(uTex[" + std::to_string(i) +
-             "], vUV, dx, dy); break;\n";
-    }
-    s += R"(    }
-    vec4 c = t * vColor;
-    if (uMask == 1 && c.a < 0.5) discard;
+    vec4 c = texture(uTex, vec3(vUV, vLayer)) * vColor;
+#ifdef MASK
+    if (c.a < 0.5) discard;
+#endif
     fragColor = c;
 }
 )";
-    return s;
-}
 
-GLuint g_program = 0, g_vao = 0, g_vbo = 0;
-GLint g_u_size = -1, g_u_mask = -1;
+// The two programs: plain, and with the mask blend's discard.
+struct Program {
+    GLuint id = 0;
+    GLint size = -1;
+};
+Program g_programs[2];
+GLuint g_vao = 0, g_vbo = 0;
 std::vector<Vertex> g_verts;
-int g_units[kMaxUnits];
-int g_unit_count = 0;
+int g_batch_atlas = -1;
 GraphicsContext* g_target = nullptr;
 int g_blend = -1;
 int g_vp[4] = {0, 0, 0, 0};
 int64_t g_draw_calls = 0;
 
-GLuint Compile(GLenum type, const std::string& src) {
+GLuint Compile(GLenum type, const char* define, const char* body) {
     GLuint sh = glCreateShader(type);
-    const char* p = src.c_str();
-    glShaderSource(sh, 1, &p, nullptr);
+    const char* parts[] = {"#version 330 core\n", define, body};
+    glShaderSource(sh, 3, parts, nullptr);
     glCompileShader(sh);
     GLint ok = 0;
     glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
@@ -180,38 +270,42 @@ GLuint Compile(GLenum type, const std::string& src) {
     return sh;
 }
 
-void InitPipeline() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader());
-    g_program = glCreateProgram();
-    glAttachShader(g_program, vs);
-    glAttachShader(g_program, fs);
-    glLinkProgram(g_program);
-    glDeleteShader(vs);
+Program Link(GLuint vs, const char* define) {
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, define, kFragmentShader);
+    Program p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
     glDeleteShader(fs);
-    glUseProgram(g_program);
-    g_u_size = glGetUniformLocation(g_program, "uSize");
-    g_u_mask = glGetUniformLocation(g_program, "uMask");
-    for (int i = 0; i < kMaxUnits; ++i) {
-        const std::string name = "uTex[" + std::to_string(i) + "]";
-        glUniform1i(glGetUniformLocation(g_program, name.c_str()), i);
-    }
+    glUseProgram(p.id);
+    p.size = glGetUniformLocation(p.id, "uSize");
+    glUniform1i(glGetUniformLocation(p.id, "uTex"), 0);
+    return p;
+}
+
+void InitPipeline() {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, "", kVertexShader);
+    g_programs[0] = Link(vs, "");
+    g_programs[1] = Link(vs, "#define MASK\n");
+    glDeleteShader(vs);
     glGenVertexArrays(1, &g_vao);
     glBindVertexArray(g_vao);
     glGenBuffers(1, &g_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(Vertex, unit)));
+    const struct {
+        int size;
+        size_t offset;
+    } attributes[] = {{2, offsetof(Vertex, x)},
+                      {2, offsetof(Vertex, u)},
+                      {4, offsetof(Vertex, r)},
+                      {1, offsetof(Vertex, layer)}};
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(attributes[i].offset));
+    }
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -233,7 +327,6 @@ void ApplyBlend(int mode) {
             glDisable(GL_BLEND);
             break;
     }
-    glUniform1i(g_u_mask, mode == 1 ? 1 : 0);
 }
 
 void BindTargetFramebuffer(GraphicsContext& ctx) {
@@ -252,6 +345,25 @@ bool DriverChosen(const char* name) {
         if (list[at - 1] == ',' && list[end] == ',') return true;
     }
     return false;
+}
+
+// Whether the window's drawable is exactly the context's size.
+bool FitsWindow(const GraphicsContext& ctx) {
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(ctx.window, &ww, &wh);
+    return ww == ctx.width && wh == ctx.height;
+}
+
+// Clears the bound draw framebuffer to black outside the rectangle (GL rows, bottom up).
+void ClearAround(int ww, int wh, int x, int y, int w, int h) {
+    const int bars[4][4] = {
+        {0, 0, x, wh}, {x + w, 0, ww - (x + w), wh}, {x, 0, w, y}, {x, y + h, w, wh - (y + h)}};
+    glClearColor(0, 0, 0, 1);
+    for (const auto& b : bars) {
+        if (b[2] <= 0 || b[3] <= 0) continue;
+        glScissor(b[0], b[1], b[2], b[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 }  // namespace
@@ -315,23 +427,39 @@ void MakeCurrentOn(SDL_Window* window) {
     g_current_window = window;
 }
 
-bool CreateTarget(GraphicsContext& ctx) {
-    if (!EnsureContext()) return false;
-    Flush();
+namespace {
+// A back buffer of the context's own: a framebuffer with one colour buffer.
+bool CreateOffscreen(GraphicsContext& ctx) {
     glGenFramebuffers(1, &ctx.fbo);
     glGenRenderbuffers(1, &ctx.colour);
     glBindRenderbuffer(GL_RENDERBUFFER, ctx.colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, ctx.width, ctx.height);
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, ctx.colour);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        DestroyTarget(ctx);
-        return false;
-    }
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void ClearBound() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+}
+}  // namespace
+
+bool CreateTarget(GraphicsContext& ctx) {
+    if (!EnsureContext()) return false;
+    Flush();
+    // A display the size of its window draws straight into it: Flip then only swaps.
+    ctx.direct = ctx.isDisplay && ctx.window && FitsWindow(ctx);
+    if (ctx.direct) {
+        MakeCurrentOn(ctx.window);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else if (!CreateOffscreen(ctx)) {
+        DestroyTarget(ctx);
+        return false;
+    }
+    ClearBound();
     g_target = nullptr;  // rebind on next draw
     return true;
 }
@@ -344,42 +472,52 @@ void DestroyTarget(GraphicsContext& ctx) {
     if (ctx.fbo) glDeleteFramebuffers(1, &ctx.fbo);
     if (ctx.colour) glDeleteRenderbuffers(1, &ctx.colour);
     ctx.fbo = ctx.colour = 0;
+    ctx.direct = false;
 }
 
 bool ResolveFrame(Image* image, int frame, FrameTexture& out) {
     if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return false;
     ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
     if (!f.pixels) return false;
-    if (f.epoch != g_epoch || f.page < 0) {
+    if (f.epoch != g_epoch || f.atlas < 0) {
         const int kind = KindOf(image->flags);
         const int w = image->width, h = image->height;
-        if (w + 2 * kPad > kPageSize || h + 2 * kPad > kPageSize) {
-            Page p;
-            p.w = w;
-            p.h = h;
-            p.kind = kind;
-            p.dedicated = true;
-            p.tex = NewTexture(w, h, kind, true);
-            g_pages.push_back(p);
-            f.page = static_cast<int>(g_pages.size()) - 1;
-            f.slotX = f.slotY = f.pad = 0;
+        // Blocks on a grid of 8 so the halved copies stay inside their padding. A block that
+        // would fill a layer alone gets a texture of the block's size instead, padded and
+        // halved alike, so it looks the same; only a frame bigger than any block goes unpadded,
+        // its whole chain of halvings made by the renderer.
+        const int bw = (w + 2 * kPad + 7) & ~7, bh = (h + 2 * kPad + 7) & ~7;
+        const int half = kLayerSize / 2;
+        if (bw > kLayerSize || bh > kLayerSize || (bw > half && bh > half)) {
+            const bool padded = bw <= kMaxBlock && bh <= kMaxBlock;
+            Atlas a;
+            a.w = padded ? bw : w;
+            a.h = padded ? bh : h;
+            a.kind = kind;
+            a.dedicated = true;
+            a.tex = NewArray(a.w, a.h, 1, kind, !padded);
+            a.layers.emplace_back();
+            g_atlases.push_back(a);
+            f.atlas = static_cast<int>(g_atlases.size()) - 1;
+            f.layer = f.slotX = f.slotY = 0;
+            f.pad = padded ? kPad : 0;
         } else {
-            // Blocks on a grid of 8 so the halved copies stay inside their padding.
-            const int bw = (w + 2 * kPad + 7) & ~7, bh = (h + 2 * kPad + 7) & ~7;
-            f.page = Allocate(kind, bw, bh, f.slotX, f.slotY);
+            f.atlas = SharedAtlas(kind);
+            Allocate(g_atlases[static_cast<size_t>(f.atlas)], bw, bh, f.layer, f.slotX, f.slotY);
             f.pad = kPad;
         }
         f.epoch = g_epoch;
         f.uploadedGen = 0;
     }
-    Page& page = g_pages[static_cast<size_t>(f.page)];
-    if (f.uploadedGen != f.pixelGen) {
-        Upload(f, page);
+    Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
+    if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
+        Upload(f, a);
         f.uploadedGen = f.pixelGen;
-        if (page.kind & 2) page.mipDirty = true;
+        f.atlasGen = a.generation;
     }
-    const float iw = 1.0f / page.w, ih = 1.0f / page.h;
-    out.page = f.page;
+    const float iw = 1.0f / a.w, ih = 1.0f / a.h;
+    out.atlas = f.atlas;
+    out.layer = static_cast<float>(f.layer);
     out.u0 = (f.slotX + f.pad) * iw;
     out.v0 = (f.slotY + f.pad) * ih;
     out.u1 = (f.slotX + f.pad + image->width) * iw;
@@ -387,30 +525,29 @@ bool ResolveFrame(Image* image, int frame, FrameTexture& out) {
     return true;
 }
 
+void ReleaseFrame(ImageFrameData& f) {
+    if (f.epoch != g_epoch || f.atlas < 0) return;
+    Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
+    if (!a.dedicated || !a.tex) return;
+    if (g_batch_atlas == f.atlas) Flush();
+    DeleteTexture(a.tex);
+    f.atlas = -1;
+}
+
 FrameTexture WhiteTexel() {
-    static Image* white = nullptr;
-    if (!white) {
-        white = CreateImage(4, 4, 1, FILTEREDIMAGE);
-        Pixmap* p = LockImage(white, 0);
-        std::fill(p->pixels.begin(), p->pixels.end(), 255);
-        UnlockImage(white, 0);
-    }
-    if (!g_white_ready || white->frames[0].epoch != g_epoch) {
-        FrameTexture t;
-        ResolveFrame(white, 0, t);
-        const float cu = (t.u0 + t.u1) * 0.5f, cv = (t.v0 + t.v1) * 0.5f;
-        g_white = {t.page, cu, cv, cu, cv};
-        g_white_ready = true;
-    }
-    return g_white;
+    int atlas = g_batch_atlas >= 0 && !g_atlases[static_cast<size_t>(g_batch_atlas)].dedicated
+                    ? g_batch_atlas
+                    : g_last_shared;
+    if (atlas < 0) atlas = SharedAtlas(KindOf(FILTEREDIMAGE | MIPMAPPEDIMAGE));  // the usual
+    return g_atlases[static_cast<size_t>(atlas)].whiteTexel;
 }
 
 void DropTextures() {
     Flush();
-    for (Page& p : g_pages) glDeleteTextures(1, &p.tex);
-    g_pages.clear();
+    for (Atlas& a : g_atlases) DeleteTexture(a.tex);
+    g_atlases.clear();
     g_epoch++;
-    g_white_ready = false;
+    g_batch_atlas = g_last_shared = -1;
 }
 
 void BeginDraw(GraphicsContext& ctx) {
@@ -436,59 +573,57 @@ void BeginDraw(GraphicsContext& ctx) {
     }
 }
 
-void PushTriangles(const Vertex* verts, int count, int page) {
-    int unit = -1;
-    for (int i = 0; i < g_unit_count; ++i) {
-        if (g_units[i] == page) {
-            unit = i;
-            break;
-        }
+void PushTriangles(const Vertex* verts, int count, int atlas) {
+    if (atlas != g_batch_atlas) {
+        Flush();
+        g_batch_atlas = atlas;
+        if (!g_atlases[static_cast<size_t>(atlas)].dedicated) g_last_shared = atlas;
     }
-    if (unit < 0) {
-        if (g_unit_count == kMaxUnits) Flush();
-        unit = g_unit_count++;
-        g_units[unit] = page;
-    }
-    const size_t base = g_verts.size();
     g_verts.insert(g_verts.end(), verts, verts + count);
-    for (size_t i = base; i < g_verts.size(); ++i) g_verts[i].unit = unit;
 }
 
 void Flush() {
     if (g_verts.empty() || !g_target) {
         g_verts.clear();
-        g_unit_count = 0;
         return;
     }
-    glUseProgram(g_program);
+    Atlas& a = g_atlases[static_cast<size_t>(g_batch_atlas)];
+    const Program& p = g_programs[g_blend == 1 ? 1 : 0];
+    glUseProgram(p.id);
     glBindVertexArray(g_vao);
-    for (int i = 0; i < g_unit_count; ++i) {
-        Page& p = g_pages[static_cast<size_t>(g_units[i])];
-        glActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, p.tex);
-        if (p.mipDirty) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            p.mipDirty = false;
-        }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
+    if (a.mipDirty) {
+        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+        a.mipDirty = false;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glUniform2f(g_u_size, static_cast<float>(g_target->width),
-                static_cast<float>(g_target->height));
+    glUniform2f(p.size, static_cast<float>(g_target->width), static_cast<float>(g_target->height));
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g_verts.size() * sizeof(Vertex)),
                  g_verts.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g_verts.size()));
     ++g_draw_calls;
     g_verts.clear();
-    g_unit_count = 0;
 }
 
 int64_t DrawCalls() {
     return g_draw_calls;
 }
 
+namespace {
+// Reads w x h pixels at GL position (x, y) of the bound read framebuffer into rows of
+// pitch pixels, top row first.
+void ReadRows(int x, int y, int w, int h, int pitch, uint8_t* out) {
+    std::vector<uint8_t> buf(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+    for (int row = 0; row < h; ++row)
+        std::memcpy(out + static_cast<size_t>(row) * pitch * 4,
+                    &buf[static_cast<size_t>(h - 1 - row) * w * 4], static_cast<size_t>(w) * 4);
+}
+}  // namespace
+
 void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out) {
-    if (!ctx.fbo) return;
+    if (!ctx.HasTarget()) return;
     if (g_target == &ctx) Flush();
     // Clip the block to the buffer; rows come back bottom row first.
     const int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -496,22 +631,28 @@ void ReadPixels(GraphicsContext& ctx, int x, int y, int w, int h, uint8_t* out) 
     if (x1 <= x0 || y1 <= y0) return;
     if (ctx.window && g_current_window != ctx.window) MakeCurrentOn(ctx.window);
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
-    const int cw = x1 - x0, ch = y1 - y0;
-    std::vector<uint8_t> buf(static_cast<size_t>(cw) * ch * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, ctx.height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
-    for (int row = 0; row < ch; ++row) {
-        const uint8_t* src = &buf[static_cast<size_t>(ch - 1 - row) * cw * 4];
-        uint8_t* dst = out + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * 4;
-        std::memcpy(dst, src, static_cast<size_t>(cw) * 4);
-    }
+    ReadRows(x0, ctx.height - y1, x1 - x0, y1 - y0, w,
+             out + (static_cast<size_t>(y0 - y) * w + (x0 - x)) * 4);
     if (g_target && g_target != &ctx) BindTargetFramebuffer(*g_target);
 }
 
 void Present(GraphicsContext& ctx) {
-    if (!ctx.window || !ctx.fbo) return;
+    if (!ctx.window || !ctx.HasTarget()) return;
     if (g_target == &ctx) Flush();
     MakeCurrentOn(ctx.window);
+    if (ctx.direct) {
+        SDL_GL_SwapWindow(ctx.window);
+        // A window no longer of the buffer's size shows it scaled from the next frame on.
+        if (!FitsWindow(ctx)) {
+            ctx.direct = false;
+            if (CreateOffscreen(ctx))
+                ClearBound();
+            else
+                DestroyTarget(ctx);
+            g_target = nullptr;
+        }
+        return;
+    }
     int ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(ctx.window, &ww, &wh);
     int dx = ctx.showX, dy = ctx.showY, dw = ctx.showW, dh = ctx.showH;
@@ -525,11 +666,8 @@ void Present(GraphicsContext& ctx) {
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, ctx.fbo);
+    if (ctx.isDisplay) ClearAround(ww, wh, dx, wh - (dy + dh), dw, dh);
     glDisable(GL_SCISSOR_TEST);
-    if (ctx.isDisplay) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     const bool same = dw == ctx.width && dh == ctx.height;
     glBlitFramebuffer(0, 0, ctx.width, ctx.height, dx, wh - (dy + dh), dx + dw, wh - dy,
                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
@@ -537,6 +675,7 @@ void Present(GraphicsContext& ctx) {
     SDL_GL_SwapWindow(ctx.window);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g_target = nullptr;  // rebind before the next draw
+    g_vp[2] = -1;        // and set its scissor again
 }
 
 }  // namespace gl

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Entry {
 struct Store {
     std::mutex mutex;
     std::unordered_map<std::string, Entry> entries;
+    std::vector<std::string> order;  // names in registration order
 };
 
 Store& TheStore() {
@@ -39,7 +41,15 @@ bool RegisterEmbeddedFile(const char* name, const unsigned char* data, int lengt
     if (name == nullptr || length < 0 || (data == nullptr && length > 0)) return false;
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    return store.entries.emplace(name, Entry{data, length}).second;  // a present name is kept
+    if (!store.entries.emplace(name, Entry{data, length}).second) return false;  // kept
+    store.order.emplace_back(name);
+    return true;
+}
+
+std::vector<std::string> EmbeddedFileNames() {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    return store.order;
 }
 
 const unsigned char* EmbeddedFileData(const char* name) {
@@ -63,4 +73,5 @@ void ClearEmbeddedFilesForTest() {
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
     store.entries.clear();
+    store.order.clear();
 }

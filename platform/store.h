@@ -2,6 +2,9 @@
 // case-sensitive name and opened as read-only streams over the program's own bytes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/stream.h"
 
 // Adds an entry; false (and nothing changes) when the name is present already.
@@ -14,6 +17,9 @@ int EmbeddedFileLength(const char* name);
 // A read-only stream over the entry at position 0; nullptr for a writable stream or an
 // unknown name.
 Stream* OpenEmbeddedFile(const char* name, bool readable, bool writable);
+
+// The names registered so far, in the order they were registered.
+std::vector<std::string> EmbeddedFileNames();
 
 // Test hook: forgets every entry.
 void ClearEmbeddedFilesForTest();

@@ -2,6 +2,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +13,21 @@
 #include "platform/gl_internal.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
+    // Pictures, grabs and the software renderer's textures are big blocks made and freed
+    // now and then: they come straight from the system and go back to it when freed (by
+    // default the allocator raises this threshold at the first such free and keeps the
+    // later ones in its heap).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    DecodeEmbeddedPicturesAhead();  // on worker threads, while the rest starts
     if (!gl::EnsureVideo()) return false;
+    // The GL context (loading the renderer takes a while) is made now, while the pictures
+    // decode, rather than when the first window opens; should it fail, that window says so.
+    gl::EnsureContext();
     SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
     InitEvents();
     JoyCount();    // opens the joysticks that are plugged in

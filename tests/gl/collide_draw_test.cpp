@@ -3,43 +3,12 @@
 #include <utility>
 
 #include "platform/collide.h"
+#include "tests/support/collision_shape.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
 
 using PixelSet = std::set<std::pair<int64_t, int64_t>>;
-
-// 24 x 16: a ring with a hole, a bar of alpha 128 beside a bar of alpha 127, scattered dots
-// of alternating alpha 200 and 60, and a few isolated texels.
-Image* Shape(int flags) {
-    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(24, 16, PixFormat::RGBA32),
-                                                 FreePixmap);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 24; ++x) {
-            const int dx = x - 8, dy = y - 8;
-            const int d2 = dx * dx + dy * dy;
-            int a = 0;
-            if (d2 >= 9 && d2 <= 42) a = 255;
-            if (x == 17 && y >= 2 && y <= 13) a = 128;
-            if (x == 18 && y >= 2 && y <= 13) a = 127;
-            if (x >= 20 && (x + y) % 3 == 0) a = (x + y) % 2 ? 200 : 60;
-            if ((x == 0 && y == 0) || (x == 23 && y == 15) || (x == 12 && y == 1)) a = 255;
-            uint8_t* px = p->Row(y) + x * 4;
-            px[0] = px[1] = px[2] = 255;
-            px[3] = static_cast<uint8_t>(a);
-        }
-    AutoMidHandle(false);
-    return ImageFromPixmap(*p, flags);
-}
-
-struct Placing {
-    const char* name;
-    float rotation, sx, sy;
-    float originX, originY;
-    float handleX, handleY;
-    int x, y;
-    float zoom = 1, focusX = 0, focusY = 0;
-};
 
 const Placing kPlacings[] = {
     {"plain", 0, 1, 1, 0, 0, 0, 0, 40, 30},
@@ -52,7 +21,7 @@ const Placing kPlacings[] = {
     {"odd handle", 0, 3, 3, 0, 0, 11.5f, 7.5f, 100, 100},
     {"turned, mirrored, squashed", -123, 2.3f, -1.7f, 3.4f, 5.6f, 10.5f, 2.25f, 150, 110},
     {"minified", 21, 0.6f, 0.45f, 0.3f, 0.1f, 12, 8, 60, 60},
-    {"camera zoom", 15, 1.2f, 1.2f, 0, 0, 12, 8, 80, 60, 1.7f, 30, 20},
+    {"camera zoom", 15, 1.2f, 1.2f, 0, 0, 12, 8, 80, 60, 0, 1.7f, 30, 20},
     {"partly off the buffer", 200, 4, 4, 0, 0, 12, 8, 10, 10},
 };
 
@@ -63,11 +32,7 @@ protected:
     void Compare(Image* img, const Placing& c, PixelSet& drawn, PixelSet& solid) {
         Cls();
         SetBlend(MASKBLEND);
-        SetZoom(c.zoom);
-        SetScreenFocus(c.focusX, c.focusY);
-        SetOrigin(c.originX, c.originY);
-        SetTransform(c.rotation, c.sx, c.sy);
-        SetImageHandle(img, c.handleX, c.handleY);
+        Apply(c, img);
         DrawImage(img, static_cast<float>(c.x), static_cast<float>(c.y));
         for (auto px : CollisionPixels(img, c.x, c.y, 0))
             if (px.first >= 0 && px.first < kW && px.second >= 0 && px.second < kH)
@@ -81,7 +46,7 @@ protected:
 };
 
 TEST_F(CollideDrawTest, UnfilteredSolidPixelsAreExactlyTheDrawnPixels) {
-    Image* img = Shape(0);
+    Image* img = CollisionShape(0);
     for (const Placing& c : kPlacings) {
         SCOPED_TRACE(c.name);
         PixelSet drawn, solid;
@@ -96,7 +61,7 @@ TEST_F(CollideDrawTest, UnfilteredSolidPixelsAreExactlyTheDrawnPixels) {
 // a hair of one half the two may differ. Such pixels lie on the shape's outline: a pixel
 // that differs must have a neighbour on the other side of the outline.
 TEST_F(CollideDrawTest, FilteredSolidPixelsDifferOnlyOnTheOutline) {
-    Image* img = Shape(FILTEREDIMAGE);
+    Image* img = CollisionShape(FILTEREDIMAGE);
     size_t total = 0, differing = 0;
     for (const Placing& c : kPlacings) {
         if (c.sx * c.sx < 0.9f || c.sy * c.sy < 0.9f) continue;  // drawn smaller: mipmaps
@@ -123,8 +88,8 @@ TEST_F(CollideDrawTest, FilteredSolidPixelsDifferOnlyOnTheOutline) {
 
 // Two images meet in the two-image test exactly when their drawn pixels share one.
 TEST_F(CollideDrawTest, TwoImagesMeetWhereTheirDrawnPixelsMeet) {
-    Image* a = Shape(0);
-    Image* b = Shape(0);
+    Image* a = CollisionShape(0);
+    Image* b = CollisionShape(0);
     SetImageHandle(a, 12, 8);
     SetImageHandle(b, 3.5f, 11);
     auto drawn = [&](Image* img, int x, int y, float rot, float sx, float sy) {

@@ -270,3 +270,68 @@ TEST_F(DisplayTest, DisplayThatCannotOpenIsReported) {
     EXPECT_EQ(GameDisplay(), nullptr);
     DrawRect(0, 0, 10, 10);  // drawing with no display does nothing
 }
+
+TEST_F(DisplayTest, EveryFrameKeepsItsPixelsAsTheAtlasesGrow) {
+    // Enough frames of each sampling kind to fill several layers, frames too big to share a
+    // layer, and shapes, all drawn in one frame and then again.
+    struct Case {
+        int w, h, flags;
+    };
+    const Case cases[] = {{200, 150, FILTEREDIMAGE | MIPMAPPEDIMAGE},
+                          {200, 150, 0},
+                          {240, 130, FILTEREDIMAGE},
+                          {300, 280, FILTEREDIMAGE | MIPMAPPEDIMAGE},
+                          {600, 10, 0}};
+    std::vector<Image*> images;
+    std::vector<std::array<int, 3>> colours;
+    for (int i = 0; i < 40; ++i) {
+        const Case& c = cases[i % 5];
+        const std::array<int, 3> colour{40 + i * 5, 250 - i * 5, (i * 37) % 256};
+        images.push_back(SolidImage(c.w, c.h, static_cast<uint8_t>(colour[0]),
+                                    static_cast<uint8_t>(colour[1]),
+                                    static_cast<uint8_t>(colour[2]), c.flags));
+        colours.push_back(colour);
+    }
+    SetBlend(SOLIDBLEND);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < images.size(); ++i) {
+            DrawImage(images[i], static_cast<float>(i % 8) * 40, static_cast<float>(i / 8) * 40);
+            SetColor(255, 255, 255);
+            DrawRect(static_cast<float>(i % 8) * 40 + 30, static_cast<float>(i / 8) * 40, 4, 4);
+        }
+        Read();
+        for (size_t i = 0; i < images.size(); ++i) {
+            const int x = static_cast<int>(i % 8) * 40, y = static_cast<int>(i / 8) * 40;
+            // The next image covers this one's right and lower parts; its corner stays.
+            EXPECT_EQ(Px(x + 2, y + 2), colours[i]) << "image " << i << ", pass " << pass;
+            EXPECT_EQ(Px(x + 31, y + 1), (std::array<int, 3>{255, 255, 255})) << i;
+        }
+        Cls();
+    }
+    for (Image* img : images) FreeImage(img);
+}
+
+TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
+    // Single texels alternating 201 and 0: drawn at a quarter size, each pixel is the mean
+    // of a 4 x 4 cell, halved twice with each mean rounded up: 101.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 64, PixFormat::RGBA32),
+                                                 FreePixmap);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = (x + y) % 2 ? 201 : 0;
+            d[1] = (x + y) % 2 ? 0 : 201;
+            d[2] = 50;
+            d[3] = 255;
+        }
+    AutoMidHandle(false);
+    Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    SetScale(0.25f, 0.25f);
+    SetBlend(SOLIDBLEND);
+    DrawImage(img, 40, 40);
+    Read();
+    for (int y = 41; y < 55; y += 3)
+        for (int x = 41; x < 55; x += 3)
+            EXPECT_EQ(Px(x, y), (std::array<int, 3>{101, 101, 50})) << x << "," << y;
+    FreeImage(img);
+}

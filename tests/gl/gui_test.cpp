@@ -594,6 +594,32 @@ TEST_F(GuiTest, PresentingACanvasCopiesItIntoItsWindowWithoutRedrawingGadgets) {
     EXPECT_EQ((Rgb{px[8], px[9], px[10]}), (Rgb{0, 255, 0}));
 }
 
+TEST_F(GuiTest, WindowsAreDrawnOnlyWhenShownAndChanged) {
+    Gadget* label = CreateLabel("Fuel", 10, 10, 100, 20, win_);
+    Pump();
+    // Uncovered, the window shows what it composed before: nothing is drawn.
+    int64_t before = DrawCallCount();
+    guitest::Expose(win_);
+    Pump();
+    EXPECT_EQ(DrawCallCount(), before);
+    SetGadgetText(label, "Oil");
+    Pump();
+    EXPECT_GT(DrawCallCount(), before);
+
+    // A hidden window is drawn once it is shown.
+    Gadget* hidden = CreateWindow("", 0, 0, 200, 100, nullptr, WINDOW_HIDDEN);
+    CreateLabel("Flaps", 10, 10, 100, 20, hidden);
+    Pump();
+    before = DrawCallCount();
+    SetGadgetText(hidden, "Later");
+    Pump();
+    EXPECT_EQ(DrawCallCount(), before);
+    ShowGadget(hidden);
+    Pump();
+    EXPECT_GT(DrawCallCount(), before);
+    FreeGadget(hidden);
+}
+
 TEST_F(GuiTest, AScreenLoopWaitsForGadgetEventsAndTimerPaints) {
     Gadget* canvas = CreateCanvas(0, 0, 64, 64, win_);
     Gadget* play = CreateButton("PLAY", 400, 300, 105, 40, win_, BUTTON_OK);

@@ -72,7 +72,9 @@ TEST(Displays, ModeListAndDesktop) {
 TEST_F(DisplayTest, FlipWithSyncNeverRunsFasterThanTheRefreshRate) {
     SetFramePacing(true);
     const int hertz = DesktopHertz();
-    Flip(1);
+    // The clock starts after a flip has returned; the first flips after the display opened
+    // also take in its window's opening events, which would shorten the time counted.
+    for (int i = 0; i < 3; ++i) Flip(1);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 6; ++i) Flip(1);
     const double ms =
@@ -91,4 +93,30 @@ TEST_F(DisplayTest, BackBufferIsShownScaledToFitTheWindow) {
     ASSERT_TRUE(BufferToWindow(0, 0, wx, wy));
     EXPECT_GE(wx, 0);
     EXPECT_GE(wy, 0);
+}
+
+TEST(Displays, ADisplayOfTheDesktopsSizeShowsExactlyWhatWasDrawn) {
+    const int w = DesktopWidth(), h = DesktopHeight();
+    ASSERT_NE(Graphics(w, h, 32, 60, 2), nullptr);
+    SetFramePacing(false);
+    SetClsColor(10, 20, 30);
+    Cls();
+    SetBlend(SOLIDBLEND);
+    SetColor(250, 200, 100);
+    DrawRect(100, 50, 40, 30);
+    // The back buffer holds the frame before it is shown ...
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> back(ReadBackBuffer(), FreePixmap);
+    ASSERT_EQ(back->width, w);
+    Flip(0);
+    // ... and the window shows exactly those pixels.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> shown(ReadDisplayWindow(), FreePixmap);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->width, w);
+    ASSERT_EQ(shown->height, h);
+    for (const auto& [x, y] : {std::pair{99, 49}, {100, 50}, {139, 79}, {140, 80}, {w / 2, h / 2}})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(shown->Row(y)[x * 4 + c], back->Row(y)[x * 4 + c]) << x << "," << y;
+    EXPECT_EQ(back->Row(50)[100 * 4], 250);
+    EXPECT_EQ(back->Row(49)[99 * 4], 10);
+    EndGraphics();
 }

@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "tests/support/collision_shape.h"
 
 namespace {
 
@@ -28,30 +29,6 @@ void SetAlphaAt(Pixmap& p, int x, int y, int a) {
     uint8_t* px = p.Row(y) + x * 4;
     px[0] = px[1] = px[2] = 255;
     px[3] = static_cast<uint8_t>(a);
-}
-
-// 24 x 16: a ring with a hole, a bar of alpha 128 beside a bar of alpha 127, scattered dots
-// of alpha 200 and 60, and isolated texels in the corners.
-PixmapPtr ShapePixels() {
-    PixmapPtr p = NewPixmap(24, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 24; ++x) {
-            const int dx = x - 8, dy = y - 8;
-            const int d2 = dx * dx + dy * dy;
-            int a = 0;
-            if (d2 >= 9 && d2 <= 42) a = 255;
-            if (x == 17 && y >= 2 && y <= 13) a = 128;
-            if (x == 18 && y >= 2 && y <= 13) a = 127;
-            if (x >= 20 && (x + y) % 3 == 0) a = (x + y) % 2 ? 200 : 60;
-            if ((x == 0 && y == 0) || (x == 23 && y == 15)) a = 255;
-            SetAlphaAt(*p, x, y, a);
-        }
-    return p;
-}
-
-Image* Shape(int flags = 0) {
-    AutoMidHandle(false);
-    return ImageFromPixmap(*ShapePixels(), flags);
 }
 
 Image* Solid(int w, int h, int alpha = 255) {
@@ -143,16 +120,6 @@ protected:
     Image* dot_ = nullptr;
 };
 
-struct Placing {
-    const char* name;
-    float rotation, sx, sy;
-    float originX, originY;
-    float handleX, handleY;
-    int x, y;
-    int flags = 0;
-    float zoom = 1, focusX = 0, focusY = 0;
-};
-
 const Placing kPlacings[] = {
     {"plain", 0, 1, 1, 0, 0, 0, 0, 10, 20},
     {"quarter turn", 90, 1, 1, 0, 0, 12, 8, 0, 0},
@@ -170,20 +137,12 @@ const Placing kPlacings[] = {
     {"filtered, stretched", 0, 3, 2, 0.5f, 0, 12, 8, 0, 0, FILTEREDIMAGE},
 };
 
-void Apply(const Placing& c, Image* img) {
-    SetZoom(c.zoom);
-    SetScreenFocus(c.focusX, c.focusY);
-    SetOrigin(c.originX, c.originY);
-    SetTransform(c.rotation, c.sx, c.sy);
-    SetImageHandle(img, c.handleX, c.handleY);
-}
-
 // Both directions through the layers: the shape written and probed with single pixels, and
 // single pixels written and the shape tested against them; both must give the reference.
 TEST_F(CollideTest, PlacementsMatchTheBruteForceReference) {
     for (const Placing& c : kPlacings) {
         SCOPED_TRACE(c.name);
-        Image* img = Shape(c.flags);
+        Image* img = CollisionShape(c.flags);
         Apply(c, img);
         const PixelSet expected = Reference(img, c.x, c.y);
         ASSERT_GT(expected.size(), 10u);
@@ -239,6 +198,22 @@ TEST_F(CollideTest, TestsBeforeWritingAndReturnsOneIdPerEntryMet) {
     EXPECT_TRUE(CollideImage(box, 14, 14, 0, 1, 0).empty());
     EXPECT_EQ(CollideImage(box, 13, 13, 0, 1, 0), Ids{11});
     FreeImage(box);
+}
+
+TEST_F(CollideTest, EntriesKeepThePixelsTheyWereWrittenWith) {
+    Image* box = Solid(4, 4);
+    CollideImage(box, 0, 0, 0, 0, 1, 1);
+    // Its pixels turn clear: the entry written before stays solid, a new one is clear.
+    Pixmap* p = LockImage(box, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) SetAlphaAt(*p, x, y, 0);
+    UnlockImage(box, 0);
+    CollideImage(box, 10, 0, 0, 0, 1, 2);
+    EXPECT_EQ(CollideImage(dot_, 1, 1, 0, 1, 0), Ids{1});
+    EXPECT_TRUE(CollideImage(dot_, 11, 1, 0, 1, 0).empty());
+    // The entry outlives its image.
+    FreeImage(box);
+    EXPECT_EQ(CollideImage(dot_, 2, 2, 0, 1, 0), Ids{1});
 }
 
 TEST_F(CollideTest, MasksSelectLayers) {
@@ -345,8 +320,8 @@ TEST_F(CollideTest, DegenerateAndAbsurdPlacementsAreSafe) {
 }
 
 TEST_F(CollideTest, TwoImagesCollideWhereTheirSolidPixelsMeet) {
-    Image* a = Shape();
-    Image* b = Shape();
+    Image* a = CollisionShape();
+    Image* b = CollisionShape();
     SetImageHandle(a, 12, 8);
     SetImageHandle(b, 3.5f, 11);
     struct Pose {

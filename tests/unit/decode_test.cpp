@@ -16,6 +16,7 @@
 #include "platform/pixmap.h"
 #include "platform/store.h"
 #include "platform/stream.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -126,50 +127,6 @@ PngPlan Rgb8(int w, int h, int channels) {
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < channels; ++c) s.raw.push_back(Sample(x, y, c));
     return s;
-}
-
-struct JpegPlan {
-    int width = 0, height = 0;
-    int components = 3;  // 1 grey, 3 RGB, 4 CMYK
-    int quality = 90;
-    std::vector<uint8_t> pixels;  // width * height * components
-};
-
-std::string WriteJpeg(const JpegPlan& s) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);  // errors exit: the test's pictures are always valid
-    jpeg_create_compress(&cinfo);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buf, &size);
-    cinfo.image_width = s.width;
-    cinfo.image_height = s.height;
-    cinfo.input_components = s.components;
-    cinfo.in_color_space = s.components == 3   ? JCS_RGB
-                           : s.components == 1 ? JCS_GRAYSCALE
-                                               : JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, s.quality, TRUE);
-    if (s.components == 3) {  // baseline YCbCr 4:2:0
-        cinfo.comp_info[0].h_samp_factor = 2;
-        cinfo.comp_info[0].v_samp_factor = 2;
-        for (int c = 1; c < 3; ++c) {
-            cinfo.comp_info[c].h_samp_factor = 1;
-            cinfo.comp_info[c].v_samp_factor = 1;
-        }
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(s.pixels.data()) +
-                       static_cast<size_t>(cinfo.next_scanline) * s.width * s.components;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::string out(reinterpret_cast<char*>(buf), size);
-    free(buf);
-    return out;
 }
 
 // Smooth colours, as a photograph or a painted briefing card would have them.
@@ -611,6 +568,29 @@ TEST_F(LoadPixmapTest, NothingForGarbageOrUnknownNames) {
     EXPECT_FALSE(LoadPixmap("embedded::t/Missing.png"));
     EXPECT_FALSE(LoadPixmap("t/Pic.png"));
     EXPECT_FALSE(LoadPixmap(""));
+}
+
+TEST_F(LoadPixmapTest, PicturesDecodedAheadAreTheSameAndEachIsTakenOnce) {
+    static const std::string sound = "RIFF....WAVEfmt ";
+    Register("t/Sound.wav", sound);
+    DecodeEmbeddedPicturesAhead();
+    // Loaded in another order than registered, each as it decodes here.
+    const std::pair<const char*, PixmapPtr> cases[] = {
+        {"embedded::t/Garbage.png", nullptr},
+        {"embedded::t/JpegNamedPng.png", DecodeJpegBytes(jpeg_)},
+        {"embedded::t/Card.jpg", DecodeJpegBytes(jpeg_)},
+        {"embedded::t/Pic.png", DecodePngBytes(png_)},
+        {"embedded::t/Pic.png", DecodePngBytes(png_)},  // a second load decodes again
+        {"embedded::t/Sound.wav", nullptr},
+    };
+    for (const auto& [url, expected] : cases) {
+        PixmapPtr got(LoadPixmap(url));
+        ASSERT_EQ(got != nullptr, expected != nullptr) << url;
+        if (!got) continue;
+        EXPECT_EQ(got->format, expected->format) << url;
+        EXPECT_EQ(got->width, expected->width) << url;
+        EXPECT_EQ(got->pixels, expected->pixels) << url;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,15 +23,18 @@ bool StartPlatform() {
     // default the allocator raises this threshold at the first such free and keeps the
     // later ones in its heap).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    DecodeEmbeddedPicturesAhead();  // on worker threads, while the rest starts
+    // Video, events, joysticks and audio first: their libraries may fork a helper (the
+    // session bus, the sound server), which must happen before any worker thread exists, or
+    // the child can hang on a lock a worker held at the fork.
     if (!gl::EnsureVideo()) return false;
+    SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    InitEvents();
+    JoyCount();                     // opens the joysticks that are plugged in
+    StartAudio();                   // without a sound device the game runs silent
+    DecodeEmbeddedPicturesAhead();  // on worker threads, while the GL context is made
     // The GL context (loading the renderer takes a while) is made now, while the pictures
     // decode, rather than when the first window opens; should it fail, that window says so.
     gl::EnsureContext();
-    SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
-    InitEvents();
-    JoyCount();    // opens the joysticks that are plugged in
-    StartAudio();  // without a sound device the game runs silent
     started = true;
     return true;
 }

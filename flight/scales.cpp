@@ -84,3 +84,7 @@ int GainAdjust() {
     SetImageHandle(Skid, 154.0f, skidY);
     return 0;
 }
+
+int32_t WorldViewRows() {
+    return Int(GH * 0.78125);
+}

@@ -38,3 +38,6 @@ void ScreenSizes();
 // Every scale above from GGI, GW, GH, GWH and the design (PW0, PT0, PB0, Xtail); sets the
 // handle of Skid for the zoom step. Returns 0.
 int GainAdjust();
+
+// Rows of the world view, the display's upper band: Int(GH * 0.78125).
+int32_t WorldViewRows();

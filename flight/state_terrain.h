@@ -21,3 +21,8 @@ int TerrainCell(double x);
 // Height in ft above the ground or the sea surface of cell c for an object at world y:
 // 0.25 * Min(0, YT[c]) - y. Where the ground lies below sea level the surface counts.
 float HeightAboveSurface(int c, float y);
+
+// A cell index held to the world's cells, for an index the code keeps from an earlier step.
+inline int WorldCell(int j) {
+    return j < 0 ? 0 : j >= kWorldCells ? kWorldCells - 1 : j;
+}

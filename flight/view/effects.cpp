@@ -132,8 +132,8 @@ void RunSmoke(SmokeKind kind, int e, int a) {
 
 void DrawScrape() {
     const float originX = XO[0] + GG_40 * UPDN[0];
-    const uint8_t surface = CT[std::clamp<int>(JL, 0, kWorldCells - 1)];
-    const float slope = RT[std::clamp<int>(JL, 0, kWorldCells - 1)];
+    const uint8_t surface = CT[WorldCell(JL)];
+    const float slope = RT[WorldCell(JL)];
     if (surface == 3)
         SetColor(80, 80, 20);
     else if (surface == 4)

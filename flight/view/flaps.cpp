@@ -7,6 +7,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/lost_parts.h"
 #include "flight/view/opening.h"
 #include "game/arith.h"
 #include "game/settings.h"
@@ -42,8 +43,7 @@ void Flaps() {
         float turn = RR[0] - RF[0] * UPDN[0];
         if (NOFLAP != 0) {
             // Drifts back against the plane's motion, rises, then falls ever faster.
-            Xflp = Int(Xflp - static_cast<double>(Sgn(XXd[0])));
-            Yflp = Int(Yflp - (2 - 0.125 * ContD));
+            DriftLostPart(Xflp, Yflp);
             x = static_cast<float>(x + static_cast<double>(Xflp));
             y = static_cast<float>(y + static_cast<double>(Yflp));
             turn = turn + 10.0f * ContD;

@@ -20,10 +20,6 @@ uint8_t SPLASH = 0;
 
 namespace {
 
-int Cell(int j) {
-    return std::clamp(j, 0, kWorldCells - 1);
-}
-
 constexpr float kCarrierZone = 600;     // ft either side of x 85,000: where cables work
 constexpr float kCatapultHold = 85060;  // ft
 
@@ -94,10 +90,11 @@ void GroundContact() {
         SetScale(GG, GG);
     }
 
-    YHT[0] = 0.25f * std::min(YT[Cell(JL)], 0.0f) - YY[0];
+    YHT[0] = HeightAboveSurface(WorldCell(JL), YY[0]);
 
     const bool overLand = OCEAN == 0 && (JL < 5190 || JL > 15884);
-    const float target = overLand ? std::min(0.0f, std::max(YT[Cell(JMIN)], YT[Cell(JMAX)])) : 0.0f;
+    const float target =
+        overLand ? std::min(0.0f, std::max(YT[WorldCell(JMIN)], YT[WorldCell(JMAX)])) : 0.0f;
     if (std::fabs(target - YOGS) > 500) YOGS = target;
     YOGS = static_cast<float>(YOGS + 2.0 * (target - YOGS) * dT);
     YOG = static_cast<float>(GG * 0.98 * YOGS);

@@ -11,6 +11,7 @@
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/view/flaps.h"
+#include "flight/view/lost_parts.h"
 #include "flight/view/opening.h"
 #include "flight/view/tail_wheel.h"
 #include "game/arith.h"
@@ -71,8 +72,7 @@ void LegAndMainWheel() {
     SetColor(255, 255, 255);
     if (NOGEAR != 0) {
         // The lost wheel drifts back against the plane's motion, rises, then falls.
-        Xman = Int(Xman - static_cast<double>(Sgn(XXd[0])));
-        Yman = Int(Yman - (2 - 0.125 * ContD));
+        DriftLostPart(Xman, Yman);
     }
     DrawImage(FroWheel, static_cast<float>(Xman), static_cast<float>(Yman), 0);
     // The layer keeps the wheel on its hub, lost or not.

@@ -35,7 +35,7 @@ void WorldViewOpening() {
     std::fill(std::begin(DRB), std::end(DRB), 0.0f);
     XBS = RBS = RFd = RGd = 0;
 
-    SetViewport(0, 0, GW, Int(GH * 0.78125));
+    SetViewport(0, 0, GW, WorldViewRows());
     SetScreenFocus(0, 0);
     SetZoom(1);
     SetAlpha(0.95f);

@@ -48,7 +48,7 @@ void SeaWave(int j) {
 }
 
 float ColumnStretch(const Image* column, float top) {
-    const double reach = Int(GH * 0.78125) - (static_cast<double>(YOS) + top);
+    const double reach = WorldViewRows() - (static_cast<double>(YOS) + top);
     return static_cast<float>(std::max(1.0, reach / std::max(1, ImageHeight(column))));
 }
 

@@ -35,7 +35,8 @@ extern uint8_t ColProp;  // propeller ground strikes
 extern uint8_t STOPT;    // standing on the ground: a take-off can be scored, a landing cannot
 extern uint8_t BUMP;     // collided with another aircraft
 extern uint8_t BOOMB;    // explosion running
-extern int32_t XBURST;   // screen x of a balloon's burst over a base
+extern int32_t XBURST;   // screen x of the explosion column: a base a balloon burst over, or
+                         // the ship a bomb burst at
 
 // The player's plane and the view.
 extern float YOV;           // the player's eased screen y, px

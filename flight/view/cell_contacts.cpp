@@ -9,6 +9,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/battleship.h"
 #include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
 #include "flight/view/tail_hook.h"
@@ -71,7 +72,7 @@ void HullTest() {
 }  // namespace
 
 float HullDrop() {
-    return BOOMB == 1 && ContB >= 150 ? static_cast<float>(ContB - 150) : 0.0f;
+    return static_cast<float>(SinkingDrop(ShipFound));
 }
 
 void CellContactTests(int k, int j, bool scrapeGate) {

@@ -2,10 +2,11 @@
 #include "flight/view/draw_top.h"
 
 #include "flight/scales.h"
-#include "flight/state.h"
 #include "flight/scoring/game_score.h"
+#include "flight/state.h"
 #include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
+#include "flight/view/bomb.h"
 #include "flight/view/clouds.h"
 #include "flight/view/effects.h"
 #include "flight/view/flaps.h"
@@ -30,6 +31,7 @@ void DrawTOP() {
     BackgroundScenery();
     GuideLines();
     SeaCourseGate();
+    Bomb();  // carried or falling, with its burst at the battleship
     Flaps();
     MainLandingGear();  // the tail wheel inside its gate, then the gear motor
     TailHook();

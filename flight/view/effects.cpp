@@ -180,7 +180,7 @@ void WorldViewEffects() {
     if (SCRAPE != 0) DrawScrape();
     if (SPLASH != 0) DrawSplash();
     if (CRASH != 0) DrawSmoke(0);
-    if (BOOMB != 0) Explosion(START < 24 ? Int(XBS) : XBURST);
+    if (BOOMB != 0) Explosion(XBURST);
     const int last = std::min<int>(PLANS, kAircraft - 1);
     for (int p = 0; p <= last; ++p)
         if (DOWN[p] != 0) DrawSmoke(p);

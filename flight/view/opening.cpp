@@ -9,6 +9,7 @@
 #include "flight/frame_clock.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/battleship.h"
 #include "game/arith.h"
 #include "game/settings.h"
 #include "platform/draw.h"
@@ -34,6 +35,7 @@ void WorldViewOpening() {
     std::fill(std::begin(DDB), std::end(DDB), 0.0f);
     std::fill(std::begin(DRB), std::end(DRB), 0.0f);
     XBS = RBS = RFd = RGd = 0;
+    ShipFound = 0;
 
     SetViewport(0, 0, GW, WorldViewRows());
     SetScreenFocus(0, 0);

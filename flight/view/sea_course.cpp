@@ -1,9 +1,10 @@
-// The sea-course gate and its scenery: catapult guide line, the aircraft carrier and the
-// atoll's palm trees.
+// The sea-course gate and its scenery: catapult guide line, the aircraft carrier (then the
+// battleship) and the atoll's palm trees.
 #include "flight/view/sea_course.h"
 
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/battleship.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/draw.h"
@@ -12,7 +13,7 @@ void SeaCourseGate() {
     if (OCEAN != 0 && OPTS > 1) {
         CatapultGuideLine();
         AircraftCarrier();
-        // The battleship and its fire follow here, drawn with the carrier's state.
+        Battleship();  // with its fire, drawn with the carrier's state
     } else if (OCEAN != 0 && OPTS == 1) {
         AtollPalmTrees();
     }

@@ -10,6 +10,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/battleship.h"
 #include "flight/view/opening.h"
 #include "game/settings.h"
 #include "platform/draw.h"
@@ -302,6 +303,7 @@ TEST_F(DynamicsOpeningTest, DrawingStateAndWorkingStorage) {
     DXB[3] = 5;
     DRB[7] = 1;
     XBS = 7;
+    ShipFound = 2;
     RGd = 2;
     SetAlpha(0.3f);
     const struct { int gh, band; } cases[] = {{1080, 843}, {768, 600}, {1050, 820}};
@@ -317,6 +319,7 @@ TEST_F(DynamicsOpeningTest, DrawingStateAndWorkingStorage) {
     }
     EXPECT_FLOAT_EQ(GetAlpha(), 0.95f);
     EXPECT_EQ(DXB[3] + DRB[7] + XBS + RGd, 0.0f);
+    EXPECT_EQ(ShipFound, 0);
 }
 
 TEST_F(DynamicsOpeningTest, OtherAircraftPlacedFromThePlayersLastScreenPosition) {

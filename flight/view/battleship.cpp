@@ -17,10 +17,6 @@
 uint8_t ShipFound = 0;
 uint8_t ShipBombed = 0;
 
-int ShipOnViewSide(float left) {
-    return left < 84480.0f ? 1 : 2;
-}
-
 int SinkingDrop(int ship) {
     // Only a bomb's burst sinks a ship; a balloon's burst over a base leaves both upright.
     if (BOMBS != 1 || BOOMB != 1 || ship == 0 || ship != ShipBombed) return 0;
@@ -28,7 +24,8 @@ int SinkingDrop(int ship) {
 }
 
 void Battleship() {
-    const int ship = ShipOnViewSide(XOS);
+    // The ship on the view's side of the carrier's left edge; the other is not looked at.
+    const int ship = XOS < 84480.0f ? 1 : 2;
     const float x = kShipX[ship];
     if (BATTL[ship] == 0 || std::fabs(static_cast<double>(x) - XOS) >= 4000) {
         XBS = kNoShip;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Battleship entries of BATTL: 1 the ship at world x 63,360 ft, 2 the one at 105,600 ft.
-constexpr float kShipX[3] = {0, 63360, 105600};
-constexpr float kNoShip = 400000;  // XBS when no ship is in reach
+inline constexpr float kShipX[3] = {0, 63360, 105600};
+inline constexpr float kNoShip = 400000;  // XBS when no ship is in reach
 
 // Entry of the ship the battleship stage found in reach in this frame, 0 none; zeroed with
 // the frame's working storage.
@@ -14,8 +14,6 @@ extern uint8_t ShipFound;
 // Entry of the ship a bomb burst at, 0 none; kept while the ship sinks.
 extern uint8_t ShipBombed;
 
-// The ship looked at while the left edge of the view lies at world x left: 1 or 2.
-int ShipOnViewSide(float left);
 // Pixels a ship is drawn below the sea line, and 1.5 degrees of list each: the bomb timer
 // past its burst value while a bomb that burst at this ship is sinking it, else 0.
 int SinkingDrop(int ship);

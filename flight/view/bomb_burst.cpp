@@ -1,6 +1,4 @@
 // The falling bomb's burst at a battleship, the sinking it times and its score.
-#include <cmath>
-
 #include "flight/frame_clock.h"
 #include "flight/missions.h"
 #include "flight/scales.h"

@@ -423,7 +423,9 @@ TEST_F(WorldViewPixels, GuideLinesStandAtTheirHeightsInTheMissionsThatShowThem) 
         std::vector<double> xs;
     };
     const double home = 1.15 * kTan3;
-    const std::vector<double> firstShip{62900, 63100, 63300}, secondShip{105100, 105300, 105550};
+    // Sampled clear of the battleships' hulls, which stand over the lines within 70 ft of
+    // 63,360 and 105,600 ft.
+    const std::vector<double> firstShip{62900, 63100, 63250}, secondShip{105100, 105300, 105450};
     const Case cases[] = {
         // Red approach lines: onto the carrier's deck, the atoll runway's two ends and the
         // home runway's two ends (low peaks), each meeting the sea or the runway where its

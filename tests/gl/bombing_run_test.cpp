@@ -1,6 +1,7 @@
 // Bombing runs flown by the flight-script autopilot through the real frame loop: a bomb
 // released low before a battleship bursts as it passes the ship, which sinks and scores
-// once; a bomb released where no ship is in reach sinks nothing.
+// once; the ship's fire hits the plane passing it, but not while the game is paused; a bomb
+// released where no ship is in reach sinks nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,14 @@
 #include "flight/missions.h"
 #include "flight/state.h"
 #include "flight/view/battleship.h"
+#include "flight/view/body_layer.h"
 #include "flight/view/bomb.h"
 #include "flight/view/opening.h"
+#include "platform/collide.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "tests/support/flight_script.h"
+#include "tests/support/solid_image.h"
 
 namespace {
 
@@ -55,6 +60,14 @@ bool FlyUntil(FlightScript& fly, float (*height)(float), const std::function<boo
         posted += TakePostedMessage();
     }
     return done();
+}
+
+// True when nothing lies in the tracer layer over the world view.
+bool TracerLayerEmpty() {
+    static Image* band = SolidTestImage(1, 1);
+    SetOrigin(0, 0);
+    SetTransform(0, static_cast<float>(GW), static_cast<float>(GH));
+    return CollideImage(band, 0, 0, 0, kTracerLayer, 0).empty();
 }
 
 // Releases the bomb: the key is read on the frames of phase 4.
@@ -126,7 +139,7 @@ TEST(BombingRun, ALowReleaseBurstsAtTheShipWhichSinksAndScoresOnce) {
     fly.Close();
 }
 
-TEST(BombingRun, ABombReleasedWithNoShipInReachSinksNothing) {
+TEST(BombingRun, TheShipsFireHitsUnlessPausedAndABombOutOfItsReachSinksNothing) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(23, 9, 33, 800, 450, kStartAtMile18));
     ASSERT_EQ(XX[0], 95040);
@@ -136,6 +149,27 @@ TEST(BombingRun, ABombReleasedWithNoShipInReachSinksNothing) {
     // Over the ship high enough to clear its masts, then down behind it to the bombing
     // height, released once the ship lies 4,000 ft behind the view's left edge.
     auto profile = [](float x) { return x < kShip2 + 100 ? 300.0f : 55.0f; };
+
+    // Over the ship, paused, the ship holds its fire; running again, its bursts hit.
+    ASSERT_TRUE(FlyUntil(
+        fly, profile, [] { return XX[0] > kShip2 - 300; }, 2000, posted))
+        << State();
+    fly.Press(KEY_P);
+    ASSERT_TRUE(FlyUntil(
+        fly, profile, [] { return PAUSE != 0; }, 8, posted));
+    const int hits = HITS[0];
+    for (int i = 0; i < 48; ++i) {
+        ASSERT_TRUE(fly.Frame());
+        EXPECT_TRUE(TracerLayerEmpty()) << "frame " << i;
+    }
+    EXPECT_EQ(HITS[0], hits);
+    fly.Press(KEY_P);
+    ASSERT_TRUE(FlyUntil(
+        fly, profile, [] { return PAUSE == 0; }, 8, posted));
+    ASSERT_TRUE(FlyUntil(
+        fly, profile, [] { return XX[0] > kShip2 + 700; }, 200, posted));
+    EXPECT_GT(HITS[0], hits) << State();
+
     ASSERT_TRUE(FlyUntil(
         fly, profile, [] { return XX[0] > kShip2 + 4300; }, 2000, posted))
         << State();

@@ -2,8 +2,8 @@
 #include "flight/view/draw_top.h"
 
 #include "flight/scales.h"
-#include "flight/state.h"
 #include "flight/scoring/game_score.h"
+#include "flight/state.h"
 #include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
 #include "flight/view/clouds.h"
@@ -11,6 +11,7 @@
 #include "flight/view/flaps.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/guide_lines.h"
+#include "flight/view/gun_pass.h"
 #include "flight/view/horizontal_view.h"
 #include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
@@ -33,6 +34,7 @@ void DrawTOP() {
     Flaps();
     MainLandingGear();  // the tail wheel inside its gate, then the gear motor
     TailHook();
+    GunPass();
     AircraftPass();
     if (NOENGN != 0) EngineOil();
     NearClouds();

@@ -50,9 +50,19 @@ void FightOverTheSea(float dir, float speed, float gap) {
     Dynamics();
 }
 
+// Mission 21 draws a wind of its own; later flights in the same run get the wind they had.
+class ScriptedFight : public ::testing::Test {
+protected:
+    void SetUp() override { winds_ = WINDS; }
+    void TearDown() override { WINDS = winds_; }
+
+private:
+    decltype(WINDS) winds_ = 0;
+};
+
 }  // namespace
 
-TEST(ScriptedFight, ThePlayerClosesOnAnEnemyFlyingTowardsPlusXAndShootsItDown) {
+TEST_F(ScriptedFight, ThePlayerClosesOnAnEnemyFlyingTowardsPlusXAndShootsItDown) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(21, 4, 16, 800, 450));
     const int score = SCORE;
@@ -78,7 +88,7 @@ TEST(ScriptedFight, ThePlayerClosesOnAnEnemyFlyingTowardsPlusXAndShootsItDown) {
     fly.Close();
 }
 
-TEST(ScriptedFight, FlyingTowardsMinusXThePlayerFinishesAnEnemyHeadOn) {
+TEST_F(ScriptedFight, FlyingTowardsMinusXThePlayerFinishesAnEnemyHeadOn) {
     // The computer pilots fly towards +x only, so facing -x the player meets them head-on,
     // and the hits that knock an enemy's nose up soon throw it out of the sights: this one
     // was hit 23 times in an earlier pass. It comes in a little above the nose while the
@@ -115,7 +125,7 @@ TEST(ScriptedFight, FlyingTowardsMinusXThePlayerFinishesAnEnemyHeadOn) {
     fly.Close();
 }
 
-TEST(ScriptedFight, AnEnemyOnThePlayersTailShootsItDown) {
+TEST_F(ScriptedFight, AnEnemyOnThePlayersTailShootsItDown) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(21, 4, 16, 800, 450));
     FightOverTheSea(1, 260, -600);  // aircraft 1 behind, chasing

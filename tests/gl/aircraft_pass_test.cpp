@@ -213,17 +213,30 @@ TEST_F(AircraftOnScreen, TheUndersideAndGunLinesStandInTheirLayersOnlyWhileLevel
 }
 
 TEST_F(AircraftOnScreen, TheGunLineIsAtLeastAPixelThickAtTheSmallestZoom) {
-    for (float rr : {0.0f, -20.0f, 180.0f}) {
-        SCOPED_TRACE(rr);
-        Place(2, rr, rr == 180 ? -180 : 0);
-        ASSERT_LT(3 * GG, 1.0f);  // three picture rows at GG would fall between the pixels
-        PlayerAircraft();
-        // Every column along the line has a solid pixel near it.
-        const double c = std::cos(rr * kDegToRad), s = std::sin(rr * kDegToRad);
-        for (int d = 40; d <= 300; ++d) {
-            const int x = int(std::floor(kX + d * c));
-            const double y = kY + d * s;
-            ASSERT_FALSE(RowsInLayer(x, int(y) - 4, int(y) + 4, kGunLineLayer).empty()) << d;
+    for (int ggi : {2, 3}) {
+        for (float rr : {0.0f, -20.0f, 180.0f, -70.0f}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << ggi << " RR " << rr);
+            Place(ggi, rr, rr == 180 ? -180 : 0);
+            ASSERT_LT(3 * GG, 1.0f);  // three picture rows at GG would fall between the pixels
+            PlayerAircraft();
+            // Every column (every row, for a steep line) along the line has a solid pixel
+            // near it.
+            const double c = std::cos(rr * kDegToRad), s = std::sin(rr * kDegToRad);
+            const bool steep = std::fabs(s) > std::fabs(c);
+            for (int d = 40; d <= 280; ++d) {
+                const double x = kX + d * c, y = kY + d * s;
+                if (steep) {
+                    const int row = int(std::floor(y));
+                    bool solid = false;
+                    for (int col = int(x) - 4; col <= int(x) + 4 && !solid; ++col)
+                        solid = InLayer(col, row, kGunLineLayer);
+                    ASSERT_TRUE(solid) << d;
+                } else {
+                    const int col = int(std::floor(x));
+                    ASSERT_FALSE(RowsInLayer(col, int(y) - 4, int(y) + 4, kGunLineLayer).empty())
+                        << d;
+                }
+            }
         }
     }
 }

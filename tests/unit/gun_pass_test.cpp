@@ -395,11 +395,14 @@ TEST_F(GunPassTest, TracersFlyOnEveryFrameOfThePassAndStopFarBeyondTheScreen) {
         EXPECT_EQ(Xbul[p][3], 20 * (p + 1)) << p;
         EXPECT_EQ(Ybul[p][3], -6) << p;
     }
-    // Beyond PLANS nothing moves.
+    // Beyond PLANS nothing moves; the pass never runs past the fourth aircraft.
     PLANS = 1;
     GunPass();
     EXPECT_EQ(Xbul[1][3], 60);
     EXPECT_EQ(Xbul[2][3], 60);
+    PLANS = 200;
+    GunPass();
+    EXPECT_EQ(Xbul[3][3], 120);
 
     struct Case {
         int32_t x, y, dx, dy, x2, y2;

@@ -10,6 +10,7 @@
 #include "flight/view/body_layer.h"
 #include "flight/view/edge_marker.h"
 #include "flight/view/engine_sounds.h"
+#include "flight/view/hit_counter.h"
 #include "flight/view/other_aircraft.h"
 #include "flight/view/player_aircraft.h"
 #include "flight/view/propeller.h"
@@ -52,6 +53,7 @@ void AircraftPass() {
         } else {
             OtherAircraft(p);
         }
+        HitCounter(p);
         Propeller(p);
         EngineSounds(p);
         TailPlanes(p);

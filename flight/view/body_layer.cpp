@@ -4,6 +4,7 @@
 #include "flight/frame_clock.h"
 #include "flight/missions.h"
 #include "flight/state.h"
+#include "flight/view/gun_pass.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "game/sounds.h"
@@ -11,22 +12,26 @@
 #include "platform/collide.h"
 #include "platform/random.h"
 
-void TracerHitOnPlayer() {
+void PlayerTakesHit(bool counted, int jolt) {
     PlaySound(Popping, ChanFour);
     SCORE -= 5;
-    if (START < 24 && HITS[0] < 255) ++HITS[0];
+    if (counted) CountHit(0);
     if (HITS[0] > 24) {
         DOWN[0] = 1;
         THROT[0] = 0;
         PlaySound(Explode, ChanFive);
         ScoreMSG = "SHOT DOWN -80";
     }
-    RR[0] += static_cast<float>(Rand(-4, 4));
+    RR[0] += static_cast<float>(Rand(-jolt, jolt));
+}
+
+void TracerHitOnPlayer() {
+    PlayerTakesHit(START < 24, 4);
 }
 
 void PlayerBodyLayer() {
     CollideImage(NavPlane, 0, 0, 0, 0, kBodyLayer);
     // Nothing hits the player while the game is paused.
-    if (Cont15 != 0 || DOWN[0] != 0 || PAUSE != 0) return;
+    if (Cont15 != 0 || DOWN[0] != 0 || FlightHeld()) return;
     if (!CollideImage(NavPlane, 0, 0, 0, kTracerLayer, 0).empty()) TracerHitOnPlayer();
 }

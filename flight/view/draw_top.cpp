@@ -12,6 +12,7 @@
 #include "flight/view/flaps.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/guide_lines.h"
+#include "flight/view/gun_pass.h"
 #include "flight/view/horizontal_view.h"
 #include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
@@ -35,6 +36,7 @@ void DrawTOP() {
     Flaps();
     MainLandingGear();  // the tail wheel inside its gate, then the gear motor
     TailHook();
+    GunPass();
     AircraftPass();
     if (NOENGN != 0) EngineOil();
     NearClouds();

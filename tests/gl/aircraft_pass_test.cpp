@@ -31,44 +31,11 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "tests/support/placed_box.h"
 #include "tests/support/solid_image.h"
 #include "tests/support/test_flight.h"
 
 namespace {
-
-// A box in screen pixels, edges inclusive of what they bound.
-struct Box {
-    double x0, y0, x1, y1;
-};
-
-// Where the solid pixels of the image frame land when drawn at the origin with the rotation
-// (a multiple of 90 degrees here) and scale: the corners of their box about the handle.
-Box Placed(Image* image, int frame, double ox, double oy, double rot, double sx, double sy) {
-    const Pixmap* p = ImagePixmap(image, frame);
-    int bx0 = p->width, by0 = p->height, bx1 = -1, by1 = -1;
-    for (int y = 0; y < p->height; ++y)
-        for (int x = 0; x < p->width; ++x)
-            if (p->Row(y)[x * 4 + 3] >= 128) {
-                bx0 = std::min(bx0, x);
-                by0 = std::min(by0, y);
-                bx1 = std::max(bx1, x + 1);
-                by1 = std::max(by1, y + 1);
-            }
-    const double hx = ImageHandleX(image), hy = ImageHandleY(image);
-    const double c = std::cos(rot * kDegToRad), s = std::sin(rot * kDegToRad);
-    Box b{1e9, 1e9, -1e9, -1e9};
-    for (int u : {bx0, bx1})
-        for (int v : {by0, by1}) {
-            const double px = (u - hx) * sx, py = (v - hy) * sy;
-            const double x = ox + px * c - py * s, y = oy + px * s + py * c;
-            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
-        }
-    return b;
-}
-
-Box Join(const Box& a, const Box& b) {
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
 
 class AircraftOnScreen : public ::testing::Test {
 protected:
@@ -116,28 +83,6 @@ protected:
         SetOrigin(kX, kY);
         SetAlpha(0.875f);
         SetRotation(rr);
-    }
-
-    // The box of the pixels drawn brighter than a faint fringe, or x0 = -1 when none.
-    static Box LitBox() {
-        std::unique_ptr<Pixmap, void (*)(Pixmap*)> f(ReadBackBuffer(), FreePixmap);
-        Box b{-1, -1, -1, -1};
-        for (int y = 0; y < f->height; ++y)
-            for (int x = 0; x < f->width; ++x) {
-                const uint8_t* p = f->Row(y) + x * 4;
-                if (p[0] + p[1] + p[2] < 24) continue;
-                if (b.x0 < 0) b = {double(x), double(y), double(x + 1), double(y + 1)};
-                b = {std::min(b.x0, double(x)), std::min(b.y0, double(y)),
-                     std::max(b.x1, double(x + 1)), std::max(b.y1, double(y + 1))};
-            }
-        return b;
-    }
-
-    static void ExpectBox(const Box& lit, const Box& want, double slack) {
-        EXPECT_NEAR(lit.x0, want.x0, slack);
-        EXPECT_NEAR(lit.y0, want.y0, slack);
-        EXPECT_NEAR(lit.x1, want.x1, slack);
-        EXPECT_NEAR(lit.y1, want.y1, slack);
     }
 
     // Whether the pixel (x, y) is solid in the layers of mask.
@@ -268,17 +213,30 @@ TEST_F(AircraftOnScreen, TheUndersideAndGunLinesStandInTheirLayersOnlyWhileLevel
 }
 
 TEST_F(AircraftOnScreen, TheGunLineIsAtLeastAPixelThickAtTheSmallestZoom) {
-    for (float rr : {0.0f, -20.0f, 180.0f}) {
-        SCOPED_TRACE(rr);
-        Place(2, rr, rr == 180 ? -180 : 0);
-        ASSERT_LT(3 * GG, 1.0f);  // three picture rows at GG would fall between the pixels
-        PlayerAircraft();
-        // Every column along the line has a solid pixel near it.
-        const double c = std::cos(rr * kDegToRad), s = std::sin(rr * kDegToRad);
-        for (int d = 40; d <= 300; ++d) {
-            const int x = int(std::floor(kX + d * c));
-            const double y = kY + d * s;
-            ASSERT_FALSE(RowsInLayer(x, int(y) - 4, int(y) + 4, kGunLineLayer).empty()) << d;
+    for (int ggi : {2, 3}) {
+        for (float rr : {0.0f, -20.0f, 180.0f, -70.0f}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << ggi << " RR " << rr);
+            Place(ggi, rr, rr == 180 ? -180 : 0);
+            ASSERT_LT(3 * GG, 1.0f);  // three picture rows at GG would fall between the pixels
+            PlayerAircraft();
+            // Every column (every row, for a steep line) along the line has a solid pixel
+            // near it.
+            const double c = std::cos(rr * kDegToRad), s = std::sin(rr * kDegToRad);
+            const bool steep = std::fabs(s) > std::fabs(c);
+            for (int d = 40; d <= 280; ++d) {
+                const double x = kX + d * c, y = kY + d * s;
+                if (steep) {
+                    const int row = int(std::floor(y));
+                    bool solid = false;
+                    for (int col = int(x) - 4; col <= int(x) + 4 && !solid; ++col)
+                        solid = InLayer(col, row, kGunLineLayer);
+                    ASSERT_TRUE(solid) << d;
+                } else {
+                    const int col = int(std::floor(x));
+                    ASSERT_FALSE(RowsInLayer(col, int(y) - 4, int(y) + 4, kGunLineLayer).empty())
+                        << d;
+                }
+            }
         }
     }
 }

@@ -24,7 +24,7 @@ class FlightScript {
 public:
     // What the elevator holds: nothing (the keys are left alone), a pitch (degrees of the
     // nose above the horizon, whichever way the plane faces) or a climb (ft/s, up positive).
-    enum class Hold { None, Pitch, Climb, Elevator };
+    enum class Hold { None, Pitch, Climb, Elevator, Aim };
 
     // Opens the game display and starts the mission on a frozen clock; the mission menu that
     // opens itself on the 33rd frame of a first flight is skipped by starting past it.
@@ -80,6 +80,16 @@ public:
         target_ = degrees;
     }
     void ReleaseElevator() { hold_ = Hold::None; }
+    // The nose held on the line to aircraft p (1-3), whichever way the plane faces, from the
+    // elevator it holds now.
+    void AimAt(int p) {
+        hold_ = Hold::Aim;
+        aimAt_ = p;
+        lastSight_ = NAN;
+        trim_ = REC[0];
+    }
+    // The guns' key held down (true) or let go.
+    static void HoldFire(bool held) { InjectKey(KEY_SPACE, held); }
 
     // The nose's angle above the horizon and its rate, degrees and deg/s, facing either way.
     static float Pitch() {
@@ -87,6 +97,11 @@ public:
         return static_cast<float>(std::atan2(-std::sin(r), std::cos(r) * UPDN[0]) * kRadToDeg);
     }
     static float PitchRate() { return -RRd[0] * UPDN[0]; }
+    // The angle above the horizon of the line from the player's plane to aircraft p, degrees,
+    // seen the way the plane faces.
+    static float SightPitch(int p) {
+        return static_cast<float>(std::atan2(-DYY[p], DXX[p] * UPDN[0]) * kRadToDeg);
+    }
 
     // A key pressed and released before the next frame (read on the frame phase its group
     // is read on).
@@ -133,16 +148,26 @@ private:
         }
         const float dt = frameMs_ * 0.001f;
         float pitch = target_;
+        if (hold_ == Hold::Aim) {
+            // Led by the sight line's turn over the last frame.
+            const float sight = SightPitch(aimAt_);
+            if (std::isnan(lastSight_)) lastSight_ = sight;
+            pitch = sight + 0.5f * (sight - lastSight_) / dt;
+            lastSight_ = sight;
+        }
         if (hold_ == Hold::Climb) {
             const float e = target_ - Climb();
             basePitch_ = std::clamp(basePitch_ + 0.05f * e * dt, -15.0f, 20.0f);
             pitch = std::clamp(basePitch_ + 0.3f * e, -15.0f, 20.0f);
         }
         // Elevator: positive pushes the nose down. Proportional and rate terms about a trim
-        // that follows the lasting error; the keys move it a degree a frame.
+        // that follows the lasting error; the keys move it a degree a frame. Aiming wants a
+        // quicker nose than holding a pitch.
+        const bool aim = hold_ == Hold::Aim;
+        const float kp = aim ? 3.0f : 1.0f, kd = aim ? 0.5f : 0.3f;
         const float err = Pitch() - pitch;
         trim_ = std::clamp(trim_ + 0.5f * err * dt, -30.0f, 30.0f);
-        MoveElevatorTo(std::clamp(trim_ + 1.0f * err + 0.3f * PitchRate(), -45.0f, 45.0f));
+        MoveElevatorTo(std::clamp(trim_ + kp * err + kd * PitchRate(), -45.0f, 45.0f));
     }
 
     void MoveElevatorTo(float wanted) {
@@ -157,6 +182,8 @@ private:
     float throttle_ = -1;
     float trim_ = 0;
     float basePitch_ = 0;
+    int aimAt_ = 1;
+    float lastSight_ = 0;
     int frames_ = 0;
     int frameMs_ = 16;
 };

@@ -6,6 +6,7 @@
 #include "flight/scoring/game_score.h"
 #include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
+#include "flight/view/balloons.h"
 #include "flight/view/clouds.h"
 #include "flight/view/effects.h"
 #include "flight/view/flaps.h"
@@ -29,6 +30,7 @@ void DrawTOP() {
     FarClouds();
     BackgroundScenery();
     GuideLines();
+    BalloonBlock();  // missions 24-26
     SeaCourseGate();
     Flaps();
     MainLandingGear();  // the tail wheel inside its gate, then the gear motor

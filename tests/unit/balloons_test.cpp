@@ -472,8 +472,11 @@ TEST_F(BalloonTest, TheBlockRunsInBalloonMissionsOnlyAndTurnsNblEveryFrame) {
         SetColor(1, 2, 3);
         SetAlpha(0.5f);
         SetTransform(5, 2, 2);
+        FlyingAt(0, 3000, 0);
+        DXB[0] = 0;
         BalloonBlock();
         EXPECT_EQ(NBL, c.nblAfter);
+        EXPECT_NEAR(DXB[0], c.start > 23 ? 3000 : 0, 0.5);  // its turn taken, or none at all
         int r = 0, g = 0, b = 0;
         GetColor(r, g, b);
         EXPECT_EQ(r, c.r);
@@ -524,7 +527,7 @@ TEST_F(BalloonTest, TheLineToAnOffViewPointLeavesTheViewWhereTheNearerEdgeCutsIt
     }
 }
 
-TEST_F(BalloonTest, PointersServeFlyingBalloonsWithinHalfAMileAndLeaveTheStateSet) {
+TEST_F(BalloonTest, ThePointerPassLeavesRotationZeroScaleGGAndItsColour) {
     // Balloons 2 (in range), 3 (exactly half a mile) and 4 (popped) with their turn's values.
     FlyingAt(2, -1000, -1000);
     FlyingAt(3, 2640, 0);

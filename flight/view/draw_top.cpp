@@ -6,6 +6,7 @@
 #include "flight/state.h"
 #include "flight/view/aircraft_pass.h"
 #include "flight/view/background_scenery.h"
+#include "flight/view/balloons.h"
 #include "flight/view/bomb.h"
 #include "flight/view/clouds.h"
 #include "flight/view/effects.h"
@@ -31,6 +32,7 @@ void DrawTOP() {
     FarClouds();
     BackgroundScenery();
     GuideLines();
+    BalloonBlock();  // missions 24-26
     SeaCourseGate();
     Bomb();  // carried or falling, with its burst at the battleship
     Flaps();

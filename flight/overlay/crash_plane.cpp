@@ -6,14 +6,12 @@
 
 #include "flight/frame_clock.h"
 #include "flight/missions.h"
-#include "flight/scales.h"
+#include "flight/overlay/overlay_draw.h"
 #include "flight/state.h"
 #include "game/arith.h"
-#include "game/settings.h"
 #include "game/sounds.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/draw.h"
 
 void CrashPlane() {
     if (CRASH == 1) {
@@ -35,9 +33,5 @@ void CrashPlane() {
     const double ax = static_cast<double>(XXd[0]) + XWd, ay = static_cast<double>(YYd[0]) + YWd;
     XAd[0] = static_cast<float>(std::sqrt(ax * ax + ay * ay));
 
-    SetOrigin(static_cast<float>(GWH), GH - 132 * KGH);
-    SetScale(2 * KGH, 2 * KGH);
-    SetColor(255, 10, 10);
-    SetAlpha(0.975f);
-    DrawText(" CRASH ", -152 * KGH, 0);
+    DrawBanner(" CRASH ", 255, 10, 10, 132, 2, -152);
 }

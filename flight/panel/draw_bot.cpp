@@ -1,4 +1,8 @@
 // The instrument panel as the list of its stages, in drawing order.
 #include "flight/panel/draw_bot.h"
 
-void DrawBOT() {}
+#include "flight/panel/instrument_panel.h"
+
+void DrawBOT() {
+    InstrumentPanel();  // leaves the camera in panel units for the texts
+}

@@ -1,5 +1,6 @@
-// The instrument panel read back at 1024 x 768 and 1920 x 1080: needles, the thousands, the
-// turbo light and the side plates.
+// The instrument panel and the situation display read back at 1024 x 768 and 1920 x 1080:
+// needles, the thousands, the turbo light, the side plates, and the display's window,
+// background and dots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "flight/controls.h"
 #include "flight/panel/draw_bot.h"
+#include "flight/panel/situation_display.h"
 #include "game/tables.h"
 #include "platform/font.h"
 #include "tests/support/world_view_scene.h"
@@ -66,6 +68,38 @@ protected:
             return v >= 0.875 * tint - 6 && v <= 0.875 * tint + 0.125 * 255 + 6;
         };
         return in(p.r, t.r) && in(p.g, t.g) && in(p.b, t.b);
+    }
+
+    // Whether any pixel within r device pixels of the panel point is tinted t.
+    bool AnyTinted(const At& p, const Rgb& t, int r) const {
+        for (int y = DevY(p.y) - r; y <= DevY(p.y) + r; ++y)
+            for (int x = DevX(p.x) - r; x <= DevX(p.x) + r; ++x)
+                if (x >= 0 && y >= 0 && x < GW && y < GH && Tinted(Px(x, y), t)) return true;
+        return false;
+    }
+
+    // The centre of the pixels tinted t within 5 panel units of the point, in panel units;
+    // false when there are none.
+    bool Centroid(const At& p, const Rgb& t, At& centre) const {
+        double sx = 0, sy = 0;
+        int n = 0;
+        const int r = static_cast<int>(std::ceil(5 * KGH));
+        for (int y = DevY(p.y) - r; y <= DevY(p.y) + r; ++y)
+            for (int x = DevX(p.x) - r; x <= DevX(p.x) + r; ++x)
+                if (Tinted(Px(x, y), t)) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    ++n;
+                }
+        if (n == 0) return false;
+        centre = {(sx / n - GWH) / KGH, (sy / n - GH) / KGH};
+        return true;
+    }
+
+    // The display settled at the zoom: eased until the frames would change it no more.
+    static void SettleZoom(float zoom) {
+        GD = zoom - 0.01f;
+        while (std::fabs(zoom - GD) > 0.000001f) EaseZoom(zoom);
     }
 };
 
@@ -208,6 +242,166 @@ TEST_F(PanelPixels, ThePlatesFillTheBandAcrossTheScreenAndLeaveTheWorldView) {
         const int top = Int(GH * 0.78125);
         for (int x : {4, GWH, GW - 5}) EXPECT_TRUE(Sky(x, top - 1)) << x;
     }
+}
+
+// --- The situation display --------------------------------------------------------------
+
+constexpr Rgb kPlayerDot{10, 10, 220}, kAircraftDot{220, 10, 10}, kBalloonDot{100, 100, 100};
+constexpr Rgb kGroundLine{30, 150, 40}, kHills{0, 180, 0}, kGlideLine{200, 0, 0};
+
+TEST_F(PanelPixels, TheDisplayIsClippedToItsWindow) {
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(s.w);
+        OpenAt(s);
+        // Near the home runway the fine chart is wider than the window: its ground line
+        // stops at the window's sides.
+        XX[0] = 500;
+        YY[0] = -100;
+        OCEAN = 0;
+        SettleZoom(2);
+        DrawPanel();
+        EXPECT_TRUE(AnyTinted({-180, -22}, kGroundLine, 2));
+        EXPECT_TRUE(AnyTinted({180, -22}, kGroundLine, 2));
+        EXPECT_FALSE(AnyTinted({-185, -22}, kGroundLine, 2));
+        EXPECT_FALSE(AnyTinted({185, -22}, kGroundLine, 2));
+
+        // Far out and very high the player's dot stands at 33,000 ft, at the window's top
+        // edge, and is cut there.
+        XX[0] = 114480;
+        YY[0] = -50000;
+        OCEAN = 1;
+        OPTS = 1;
+        SettleZoom(0.5f);
+        DrawPanel();
+        const int top = Int(GH - 162 * KGH);
+        const int x = DevX(1 + 0.00417 * 30000);
+        EXPECT_TRUE(Tinted(Px(x, top + 1), kPlayerDot));
+        EXPECT_FALSE(Tinted(Px(x, top - 1), kPlayerDot));
+        EXPECT_FALSE(Tinted(Px(x, DevY(-22.5 - 0.00417 * 50062)), kPlayerDot));
+    }
+}
+
+TEST_F(PanelPixels, TheDotsStandAtTheirPlacesFromTheBase) {
+    struct Dot {
+        Rgb tint;
+        At at;  // the disc's centre
+        bool drawn;
+    };
+    const struct {
+        const char* scene;
+        void (*set)();
+        std::vector<Dot> dots;
+    } cases[] = {
+        {"near the runway at zoom 1, two aircraft and balloons in play",
+         [] {
+             OCEAN = 0;
+             OPTS = 3;
+             START = 24;
+             XX[0] = 15000;
+             YY[0] = -3000;
+             PLANS = 2;
+             XX[1] = 5000, YY[1] = -6000;    // 10,000 ft behind
+             XX[2] = -10000, YY[2] = -1000;  // beyond the window on the left
+             XX[3] = 10000, YY[3] = -12000;  // not in play
+             for (uint8_t& b : BALON) b = 0;
+             BALON[0] = 1, XBL[0] = 20000, YBL[0] = -2000;
+             BALON[1] = 2, XBL[1] = 12000, YBL[1] = -6000;  // bursting: still shown
+             BALON[2] = 0, XBL[2] = 8000, YBL[2] = -4000;   // gone
+             SettleZoom(1);
+         },
+         {{kPlayerDot, {126.1, -47.52}, true},
+          {kAircraftDot, {43.2, -72.04}, true},
+          {kAircraftDot, {-207, -30.34}, false},
+          {kAircraftDot, {84.9, -122.08}, false},
+          {kBalloonDot, {168.3, -38.68}, true},
+          {kBalloonDot, {101.58, -72.04}, true},
+          {kBalloonDot, {68.22, -55.36}, false}}},
+        {"over the carrier at zoom 2: the player's dot 62 ft high, no balloons shown",
+         [] {
+             OCEAN = 1;
+             OPTS = 2;
+             START = 21;
+             XX[0] = 87480;
+             YY[0] = -1000;
+             PLANS = 1;
+             XX[1] = 82480, YY[1] = -3000;
+             for (uint8_t& b : BALON) b = 0;
+             BALON[0] = 1, XBL[0] = 88480, YBL[0] = -2000;
+             SettleZoom(2);
+         },
+         {{kPlayerDot, {51.04, -40.21}, true},
+          {kAircraftDot, {-31.86, -72.04}, true},
+          {kBalloonDot, {68.22, -55.36}, false}}},
+        {"far out over the atoll at zoom 0.5: an aircraft above 33,000 ft at the top",
+         [] {
+             OCEAN = 1;
+             OPTS = 1;
+             START = 1;
+             XX[0] = 114480;
+             YY[0] = -5000;
+             PLANS = 1;
+             XX[1] = 104480, YY[1] = -40000;
+             SettleZoom(0.5f);
+         },
+         {{kPlayerDot, {126.1, -43.61}, true}, {kAircraftDot, {84.9, -159.61}, true}}},
+    };
+    for (const Size& s : kSizes) {
+        OpenAt(s);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + ", " + std::to_string(s.w) + " wide");
+            c.set();
+            DrawPanel();
+            for (const Dot& d : c.dots) {
+                At centre{};
+                const bool found = Centroid(d.at, d.tint, centre);
+                EXPECT_EQ(found, d.drawn) << d.at.x << "," << d.at.y;
+                if (!found || !d.drawn || d.at.y < -157) continue;
+                EXPECT_NEAR(centre.x, d.at.x, 0.5 / KGH) << d.at.x << "," << d.at.y;
+                EXPECT_NEAR(centre.y, d.at.y, 0.5 / KGH) << d.at.x << "," << d.at.y;
+            }
+        }
+    }
+    PLANS = 0;
+}
+
+TEST_F(PanelPixels, TheChartsShowTheirGlideLinesAndHills) {
+    const double tan3 = std::tan(3 * kDegToRad), tan9 = std::tan(9 * kDegToRad);
+    const struct {
+        const char* chart;
+        uint8_t ocean, course, peak;
+        float zoom;
+        At at;
+        Rgb tint;
+        bool shown;
+    } cases[] = {
+        // The runway's left glide line rises at 3 degrees a peak step.
+        {"runway", 0, 1, 1, 2, {1.5 - 100, -22 - 100 * tan3}, kGlideLine, true},
+        {"runway", 0, 1, 3, 2, {1.5 - 100, -22 - 100 * tan9}, kGlideLine, true},
+        {"runway", 0, 1, 1, 2, {1.5 - 100, -22 - 100 * tan9}, kGlideLine, false},
+        // The left hill peaks 4 units a peak step up at zoom 0.5.
+        {"runway", 0, 1, 3, 0.5f, {-75, -30}, kHills, true},
+        {"runway", 0, 1, 1, 0.5f, {-75, -30}, kHills, false},
+        // The atoll's own line rises to the right over its chart; the carrier has none.
+        {"atoll", 1, 1, 1, 2, {41.5 + 100, -25 - 100 * tan3}, kGlideLine, true},
+        {"carrier", 1, 2, 1, 2, {41.5 + 100, -25 - 100 * tan3}, kGlideLine, false},
+    };
+    for (const Size& s : kSizes) {
+        OpenAt(s);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.chart) + " at zoom " + std::to_string(c.zoom) + ", peaks " +
+                         std::to_string(c.peak) + ", " + std::to_string(s.w));
+            OCEAN = c.ocean;
+            OPTS = c.course;
+            PEAK = c.peak;
+            XX[0] = c.ocean ? 84480 + 500 : 500;
+            YY[0] = c.zoom > 1 ? -100 : -20000;
+            SettleZoom(c.zoom);
+            DrawPanel();
+            EXPECT_EQ(AnyTinted(c.at, c.tint, 1), c.shown);
+        }
+    }
+    PEAK = 1;
+    OPTS = 1;
 }
 
 }  // namespace

@@ -386,6 +386,30 @@ TEST_F(GameScoreTest, RulesRestWhileAMessageWaitsAfterACrashAndWhilePaused) {
     }
 }
 
+// A hard landing that ended the last flight (a crash stops the rules before its peak is
+// judged) never costs the next flight's gentle landing.
+TEST_F(GameScoreTest, AFlightStartJudgesTouchdownsAfresh) {
+    FMA = 52000;
+    FMmax = 61000;
+    START = 1;
+    Starting();
+    EXPECT_EQ(FMA, 0);
+    EXPECT_EQ(FMmax, 0);
+    Count += 600;
+    ClearScoreMessages();
+    PAUSE = CRASH = 0;
+    GEARS = 1;
+    for (int i = 0; i < 60; ++i) {
+        FM = i < 20 ? 20000.0f : 0.0f;  // a gentle touchdown, 20,000 lbf
+        ScoreMSG.clear();
+        Cont6 = 0;
+        ScoringRules();
+        Count = WrapIncrement(Count);
+    }
+    EXPECT_TRUE(Posted().empty()) << Posted().front();
+    EXPECT_EQ(NOGEAR, 0);
+}
+
 // --- The message ---------------------------------------------------------------------------
 
 TEST_F(GameScoreTest, PointsAreReadFromTheLastFourCharactersSafely) {

@@ -9,8 +9,10 @@
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
+#include "flight/scoring/scoring_rules.h"
 #include "flight/state.h"
 #include "flight/view/main_gear.h"
+#include "game/arith.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/clock.h"
@@ -83,8 +85,9 @@ namespace {
 
 // Scoring timers, flags and the player's start defaults: a plane standing on the ground.
 void ResetFlight() {
-    CntSP = Count - 1000;  // an over-speed message may come at once
+    CntSP = WrapDiff(Count, 1000);  // an over-speed message may come at once
     CntFU = CntST = CntBU = Count;
+    FMA = FMmax = 0;  // a hard landing that ended the last flight is not judged again
     CntTU = 0;
     ContD = ContS = ContT = 0;
     ContB = 0;

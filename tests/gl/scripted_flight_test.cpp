@@ -1,14 +1,17 @@
-// Whole flights flown by the flight-script autopilot through the real frame loop: take-off
-// from the home runway with the gear raised, and an approach and landing on it.
+// Whole flights flown by the flight-script autopilot through the real frame loop: take-offs,
+// landings, the carrier, a crash, a sea landing and a belly landing, with the score messages
+// each one earns and the score it leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "flight/dynamics.h"
 #include "flight/missions.h"
+#include "flight/scoring/score_message.h"
 #include "flight/state.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/terrain_strip.h"
@@ -51,12 +54,58 @@ void FollowGlidePath(FlightScript& fly, float touchdown) {
     fly.HoldClimb(std::clamp(-(YHT[0] - 8) * XXd[0] / std::max(left, 300.0f), -35.0f, 0.0f));
 }
 
+std::vector<std::string> Shown() {
+    return {ScoreMessages().shown.begin(), ScoreMessages().shown.end()};
+}
+
+bool WasPosted(const std::string& text) {
+    const auto& posted = ScoreMessages().posted;
+    return std::find(posted.begin(), posted.end(), text) != posted.end();
+}
+
+// Runs frames until no message waits or shows, then checks that the score is the sum of the
+// points of the messages shown (these flights take and give no hits).
+void ExpectEveryMessageScored(FlightScript& fly) {
+    fly.RunUntil([] { return ScoreMSG.empty() && ScoreTMP.empty(); }, 2000);
+    EXPECT_TRUE(ScoreMSG.empty() && ScoreTMP.empty()) << "still showing " << ScoreTMP;
+    int32_t sum = 0;
+    for (const std::string& text : Shown()) sum += MessagePoints(text);
+    EXPECT_EQ(SCORE, sum);
+}
+
+// The state the scoring rules judge, kept from the judging (phase-5) frames: the frame on
+// which text was posted and the judging frame before it.
+class Judgement {
+public:
+    struct State {
+        float height, airspeed, groundSpeed, gearLoad;
+    };
+    explicit Judgement(std::string text) : text_(std::move(text)) {}
+    void Watch(FlightScript& fly) {
+        fly.OnFrame([this](int phase) {
+            if (posted_ || phase != 5) return;
+            posted_ = WasPosted(text_);
+            (posted_ ? at_ : before_) = {YHT[0], XAd[0] - XWd, XXd[0], FM};
+        });
+    }
+    bool Posted() const { return posted_; }
+    const State& At() const { return at_; }
+    const State& Before() const { return before_; }
+
+private:
+    std::string text_;
+    bool posted_ = false;
+    State at_{}, before_{};
+};
+
 }  // namespace
 
 TEST(ScriptedFlight, TakeOffFromTheHomeRunwayAndRaiseTheGear) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
     EXPECT_EQ(UPDN[0], -1);  // mission 1 takes off towards -x
+    Judgement takeOff("RUNWAY TAKEOFF +30");
+    takeOff.Watch(fly);
     fly.Throttle(100);
     ASSERT_TRUE(fly.RunUntil([] { return XAd[0] > 95; }, 600)) << "no take-off run";
     EXPECT_LT(YHT[0], 20);  // still rolling on its wheels
@@ -76,12 +125,23 @@ TEST(ScriptedFlight, TakeOffFromTheHomeRunwayAndRaiseTheGear) {
     EXPECT_GT(YHT[0], 100);
     EXPECT_EQ(CRASH, 0);
     EXPECT_EQ(STALL[0], 0);
+    // Scored on the first judging frame above 75 ft over land, and nothing else.
+    ASSERT_TRUE(takeOff.Posted());
+    EXPECT_GT(takeOff.At().height, 75);
+    EXPECT_GT(std::fabs(takeOff.At().airspeed), 20);
+    EXPECT_LE(takeOff.Before().height, 75);
+    EXPECT_EQ(STOPT, 0);
+    ExpectEveryMessageScored(fly);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"RUNWAY TAKEOFF +30"});
+    EXPECT_EQ(SCORE, 30);
     fly.Close();
 }
 
 TEST(ScriptedFlight, ApproachAndLandOnTheHomeRunwayAndStop) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(2, 9, 33, 800, 450));  // the approach with flaps and gear out
+    Judgement landing("RUNWAY LANDING +40");
+    landing.Watch(fly);
     fly.Throttle(70);
     fly.HoldClimb(0);
     ASSERT_TRUE(fly.RunUntil([] { return XX[0] > kWorldLength - 4500; }, 3000));
@@ -108,6 +168,15 @@ TEST(ScriptedFlight, ApproachAndLandOnTheHomeRunwayAndStop) {
     EXPECT_LT(YA, 0.127f);  // resting on its wheels
     EXPECT_EQ(UPDN[0], 1);
     EXPECT_LT(std::fabs(FlightScript::Pitch()), 15);
+    // Scored once the plane has nearly stopped on its main wheels, not at the touchdown.
+    ASSERT_TRUE(landing.Posted());
+    EXPECT_LT(std::fabs(landing.At().groundSpeed), 4);
+    EXPECT_GT(landing.At().gearLoad, 10);
+    EXPECT_FALSE(std::fabs(landing.Before().groundSpeed) < 4 && landing.Before().gearLoad > 10);
+    EXPECT_EQ(STOPT, 1);
+    ExpectEveryMessageScored(fly);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "RUNWAY LANDING +40");
     fly.Close();
 }
 
@@ -115,6 +184,8 @@ TEST(ScriptedFlight, CatapultLaunchFromTheCarrierDeck) {
     FlightScript fly;
     ASSERT_TRUE(fly.Open(15, 9, 33, 800, 450));
     ASSERT_EQ(CATPUL, 1);
+    Judgement takeOff("CARRIER TAKEOFF +40");
+    takeOff.Watch(fly);
     fly.Throttle(100);
     ASSERT_TRUE(fly.RunUntil([] { return THROT[0] >= 98; }, 300));
     const float held = XX[0];
@@ -128,6 +199,14 @@ TEST(ScriptedFlight, CatapultLaunchFromTheCarrierDeck) {
     EXPECT_EQ(CRASH, 0);
     EXPECT_GT(YHT[0], 20) << "fell into the sea past the bow";
     EXPECT_EQ(CATPUL, 0);
+    // The deck's take-off is scored only above 150 ft, the ocean zone's height.
+    EXPECT_FALSE(takeOff.Posted());
+    fly.HoldClimb(15);
+    ASSERT_TRUE(fly.RunUntil([&] { return takeOff.Posted() || CRASH != 0; }, 1500)) << State();
+    EXPECT_GT(takeOff.At().height, 150);
+    EXPECT_LE(takeOff.Before().height, 150);
+    ExpectEveryMessageScored(fly);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"CARRIER TAKEOFF +40"});
     fly.Close();
 }
 
@@ -163,7 +242,9 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
                 return std::fabs(XXd[0]) < 1 || CRASH != 0;
             },
             600);
+        for (int i = 0; i < 7; ++i) fly.Frame();  // through the next judging frame
         if (hookDown) {
+            EXPECT_TRUE(WasPosted("CARRIER LANDING +60"));
             EXPECT_GE(caught, 1) << State();
             EXPECT_LE(caught, 4);
             EXPECT_EQ(CRASH, 0);
@@ -173,36 +254,53 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
             EXPECT_EQ(caught, 0) << State();
             EXPECT_TRUE(std::fabs(XXd[0]) > 2 || XX[0] > 85344 || CRASH != 0)
                 << "stopped on the deck without a cable";
+            EXPECT_FALSE(WasPosted("CARRIER LANDING +60"));
         }
         fly.Close();
     }
 }
 
 TEST(ScriptedFlight, FlyingIntoAHillsideCrashesAndTheWreckSlows) {
-    FlightScript fly;
-    ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
-    int peak = 16100;  // the highest ground of the hills left of the home runway
-    for (int j = 16100; j < 20900; ++j)
-        if (YT[j] < YT[peak]) peak = j;
-    ASSERT_LT(YT[peak], -200) << "no hill to fly into";
-    // Level towards the peak, a little below its top, 1,500 ft short of it.
-    PlacePlayer(8.0f * peak - 1500, 0.25f * YT[peak] + 30, 250, 0, 0, 0, 60);
-    UPDN[0] = 1;
-    GEARS = 0;
-    RG = RB = 0;
-    fly.HoldPitch(0);
-    fly.Throttle(60);
-    ASSERT_TRUE(fly.RunUntil([] { return CRASH != 0; }, 600)) << "flew through: " << State();
-    EXPECT_EQ(PAUSE, 1);
-    EXPECT_LT(XX[0], 8.0f * peak);
-    ASSERT_TRUE(fly.Frame());
-    EXPECT_EQ(CRASH, 2);
-    EXPECT_EQ(ScoreMSG, "PLANE CRASH -80");
-    EXPECT_TRUE(ChannelPlaying(ChanSeven)) << "no crash sound";
-    const float speed = std::fabs(XXd[0]);
-    for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());
-    EXPECT_LT(std::fabs(XXd[0]), speed - 25) << "the wreck does not slow";
-    fly.Close();
+    for (int scoring : {1, 0}) {
+        SCOPED_TRACE(scoring ? "scoring on" : "scoring off");
+        FlightScript fly;
+        ASSERT_TRUE(fly.Open(1, 9, 33, 800, 450));
+        SCRON = static_cast<uint8_t>(scoring);
+        int peak = 16100;  // the highest ground of the hills left of the home runway
+        for (int j = 16100; j < 20900; ++j)
+            if (YT[j] < YT[peak]) peak = j;
+        ASSERT_LT(YT[peak], -200) << "no hill to fly into";
+        // Level towards the peak, a little below its top, 1,500 ft short of it.
+        PlacePlayer(8.0f * peak - 1500, 0.25f * YT[peak] + 30, 250, 0, 0, 0, 60);
+        UPDN[0] = 1;
+        GEARS = 0;
+        RG = RB = 0;
+        fly.HoldPitch(0);
+        fly.Throttle(60);
+        ASSERT_TRUE(fly.RunUntil([] { return CRASH != 0; }, 600)) << "flew through: " << State();
+        EXPECT_EQ(PAUSE, 1);
+        EXPECT_LT(XX[0], 8.0f * peak);
+        ASSERT_TRUE(fly.Frame());
+        EXPECT_EQ(CRASH, 2);
+        // Posted at the end of the crash frame, taken for show on the next one.
+        EXPECT_EQ(scoring ? ScoreTMP : ScoreMSG, "PLANE CRASH -80");
+        EXPECT_TRUE(ChannelPlaying(ChanSeven)) << "no crash sound";
+        const float speed = std::fabs(XXd[0]);
+        for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());
+        EXPECT_LT(std::fabs(XXd[0]), speed - 25) << "the wreck does not slow";
+        // Once the wreck has nearly stopped and the message is scored, the menu opens by itself;
+        // with scoring off the score stays 0 and the menu stays shut.
+        fly.RunUntil([] { return MENUS != 0; }, 1000);
+        EXPECT_EQ(MENUS, scoring);
+        EXPECT_EQ(SCORE, scoring ? -80 : 0);
+        if (scoring) {
+            EXPECT_EQ(Shown(), std::vector<std::string>{"PLANE CRASH -80"});
+            EXPECT_TRUE(ScoreTMP.empty());
+            EXPECT_LT(std::fabs(XXd[0]), 3.4f);
+            EXPECT_EQ(PAUSE, 1);
+        }
+        fly.Close();
+    }
 }
 
 TEST(ScriptedFlight, ALandingOnTheSeaSpraysThenSinks) {
@@ -222,6 +320,9 @@ TEST(ScriptedFlight, ALandingOnTheSeaSpraysThenSinks) {
         << "afloat: " << State();
     EXPECT_GT(sprayed, 0) << "no spray before the crash";
     EXPECT_GT(YY[0], 25) << "crashed before sinking";
+    EXPECT_TRUE(Shown().empty()) << "a sea landing is no landing: " << Shown().front();
+    ExpectEveryMessageScored(fly);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"PLANE CRASH -80"});
     fly.Close();
 }
 
@@ -234,9 +335,11 @@ TEST(ScriptedFlight, ABellyLandingScrapesAndTearsOffTheFlaps) {
     ASSERT_TRUE(fly.RunUntil([] { return XX[0] > kWorldLength - 4500; }, 3000));
     fly.Throttle(50);
     int scraped = 0;
+    bool dirt = false;  // the landing's message clears it again
     ASSERT_TRUE(fly.RunUntil(
         [&] {
             FollowGlidePath(fly, 500);
+            dirt = dirt || DIRT != 0;
             if (SCRAPE == 30) ++scraped;  // set by the contact, counted down by the sparks
             return scraped > 0 && std::fabs(XXd[0]) < 1;
         },
@@ -245,7 +348,16 @@ TEST(ScriptedFlight, ABellyLandingScrapesAndTearsOffTheFlaps) {
     EXPECT_EQ(GEARS, 0);
     EXPECT_EQ(NOFLAP, 1);
     EXPECT_EQ(FLAPS, 0);
-    EXPECT_EQ(DIRT == 0, XX[0] < kRunwayEnd);
+    EXPECT_EQ(!dirt, XX[0] < kRunwayEnd);
+    // The flaps torn off, and the slide to rest on the underside's contact counts as a landing
+    // on the surface it ended on. Then, damaged at rest, the flight is over: the menu opens.
+    EXPECT_TRUE(WasPosted("FLAPS GONE -20"));
+    fly.RunUntil([] { return MENUS != 0; }, 1500);
+    EXPECT_EQ(MENUS, 1);
+    EXPECT_TRUE(ScoreMSG.empty() && ScoreTMP.empty());
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), dirt ? "ROUGH LANDING +30" : "RUNWAY LANDING +40");
+    ExpectEveryMessageScored(fly);
     fly.Close();
 }
 
@@ -274,6 +386,9 @@ TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
     EXPECT_EQ(CRASH, 0) << State();
     EXPECT_LT(XX[0], runwayEnd) << "ran off the runway";
     EXPECT_NEAR(YHT[0], 12, 6) << "not resting on its wheels";
+    ExpectEveryMessageScored(fly);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "RUNWAY LANDING +40") << "the atoll course counts as runway";
     fly.Close();
 }
 
@@ -346,5 +461,12 @@ TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
     EXPECT_GT(XX[0], 0) << State();
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway: " << State();
     EXPECT_LT(YA, 0.127f);  // on its wheels
+    // The half loop and half roll make a forward loop: the roll turns the reference round.
+    ExpectEveryMessageScored(fly);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), "RUNWAY TAKEOFF +30");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "FORWARD LOOP +30"), shown.end());
+    EXPECT_EQ(shown.back(), "RUNWAY LANDING +40");
     fly.Close();
 }

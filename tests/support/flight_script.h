@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "app/startup.h"
 #include "flight/dynamics.h"
+#include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
+#include "flight/scoring/score_message.h"
 #include "flight/state.h"
 #include "frontend/title.h"
 #include "game/arith.h"
@@ -42,6 +45,13 @@ public:
         START = static_cast<uint8_t>(mission);
         GGI = static_cast<uint8_t>(zoom);
         SCRON = 1;
+        // No score message or score carried over from an earlier test's flight.
+        SCORE = 0;
+        ScoreMSG.clear();
+        ScoreTMP.clear();
+        ScorX = 0;
+        ContS = 0;
+        ClearScoreMessages();
         Count = 100;
         SetFramePacing(false);
         SetTestClock(seed);
@@ -49,6 +59,7 @@ public:
         frames_ = 0;
         frameMs_ = frameMs;
         hold_ = Hold::None;
+        onFrame_ = nullptr;
         throttle_ = -1;
         trim_ = 0;
         if (!OpenFlight()) return false;
@@ -115,8 +126,14 @@ public:
         Steer();
         AdvanceTestClock(frameMs_);
         ++frames_;
-        return FlightFrame();
+        const int phase = Cont6;  // the phase this frame's stages run on
+        const bool flying = FlightFrame();
+        if (onFrame_) onFrame_(phase);
+        return flying;
     }
+
+    // Called after every frame with the frame phase its stages ran on.
+    void OnFrame(std::function<void(int phase)> observer) { onFrame_ = std::move(observer); }
 
     // Runs frames until done() holds (true) or maxFrames have passed (false).
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -177,6 +194,7 @@ private:
             Press(KEY_DOWN);
     }
 
+    std::function<void(int)> onFrame_;
     Hold hold_ = Hold::None;
     float target_ = 0;
     float throttle_ = -1;

@@ -32,6 +32,10 @@ double ProcessCpuMs() {
     return Ms(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double ThreadCpuMs() {
+    return Ms(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double ResidentMB() {
     std::ifstream status("/proc/self/status");
     std::string line;

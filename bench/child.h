@@ -11,6 +11,8 @@
 double MonotonicMs();
 // CPU time of the whole process, all threads, in milliseconds.
 double ProcessCpuMs();
+// CPU time of the calling thread, in milliseconds.
+double ThreadCpuMs();
 // Resident memory of this process in MB (VmRSS).
 double ResidentMB();
 

@@ -230,9 +230,12 @@ void MenuStep() {
     }
 }
 
-// Phase 0: Escape or Q leaves the flight for the title screen.
+// Phase 0: Escape or Q leaves the flight for the title screen. Both hits are used up, so a Q
+// pressed with Escape in one cycle does not end the next flight.
 void QuitKeys() {
-    if (!KeyHit(KEY_ESCAPE) && !KeyHit(KEY_Q)) return;
+    const bool escape = KeyHit(KEY_ESCAPE) != 0;
+    const bool q = KeyHit(KEY_Q) != 0;
+    if (!escape && !q) return;
     NOKEY = 2;
     QUITS = 1;
     PAUSE = 0;

@@ -9,6 +9,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-liberation2 fontconfig
   libcairo2-dev
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth
 )
 

@@ -146,6 +146,13 @@ public:
 
     int Frames() const { return frames_; }
 
+    // Presses the autopilot's keys for a frame of frameMs, for tests that run the frame loop
+    // themselves.
+    void PressSteeringKeys(int frameMs) {
+        frameMs_ = frameMs;
+        Steer();
+    }
+
     // Height of the player's plane above the surface under it, ft, and its climb, ft/s.
     static float Height() { return YHT[0]; }
     static float Climb() { return -YYd[0]; }

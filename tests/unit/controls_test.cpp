@@ -704,6 +704,19 @@ TEST_F(ControlsTest, EscapeLeavesOnPhaseZero) {
     EXPECT_FLOAT_EQ(NOKEY, 2);  // nothing after the quit group runs, not even the countdown
 }
 
+// Escape and Q pressed within one cycle leave once: the next flight does not end at its first
+// phase-0 frame on the Q left over.
+TEST_F(ControlsTest, EscapeAndQWithinOneCycleLeaveOnce) {
+    Tap(KEY_ESCAPE);
+    Tap(KEY_Q);
+    Frame(0);
+    EXPECT_TRUE(FlightLeft);
+    FlightLeft = false;
+    QUITS = 0;
+    Frame(0);
+    EXPECT_FALSE(FlightLeft);
+}
+
 class MissionMenuTest : public ControlsTest {
 protected:
     void SetUp() override {

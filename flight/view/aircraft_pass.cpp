@@ -3,7 +3,6 @@
 #include "flight/view/aircraft_pass.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "flight/scales.h"
 #include "flight/state.h"
@@ -15,11 +14,12 @@
 #include "flight/view/player_aircraft.h"
 #include "flight/view/propeller.h"
 #include "flight/view/tail_planes.h"
+#include "flight/view/view_edge.h"
 #include "game/settings.h"
 #include "platform/draw.h"
 
 bool OutsideWorldView(int p) {
-    return std::fabs(GG_4 * DXX[p] + XOFF) > GWH || std::fabs(GG_4 * DYY[p] - YOMOFF) > YOM;
+    return OffWorldView(DXX[p], DYY[p]);
 }
 
 bool PointerLine(int p) {

@@ -19,6 +19,6 @@ void BalloonPointers() {
         SetRotation(180.0f - DRB[i]);
         DrawLine(0, 0, 4.0f * DDB[i], 0, true);
         SetRotation(0);
-        if (OffWorldView(DXB[i], DYB[i])) ViewEdgeDisc(DXB[i], DYB[i], GG_2);
+        if (OffWorldView(DXB[i], DYB[i])) ViewEdgeDisc(DXB[i], DYB[i], 2.0f);
     }
 }

@@ -34,9 +34,9 @@ float ViewEdgeShare(float dx, float dy) {
     return static_cast<float>(std::max(0.0, std::min(1.0, std::min(kx, ky))));
 }
 
-void ViewEdgeDisc(float dx, float dy, float size) {
+void ViewEdgeDisc(float dx, float dy, float factor) {
     const float k = ViewEdgeShare(dx, dy);
-    SetScale(k * size, k * size);
+    SetScale(k * GG * factor, k * GG * factor);
     DrawImage(Smoke, GG_4 * k * dx, GG_4 * k * dy, 0);
     SetScale(GG, GG);
 }

@@ -11,5 +11,6 @@ bool OffWorldView(float dx, float dy);
 float ViewEdgeShare(float dx, float dy);
 
 // Draws Smoke centred where the line to (dx, dy) ft leaves the world view, at scale
-// size x the share, under the origin at the player's plane; leaves the scale at (GG, GG).
-void ViewEdgeDisc(float dx, float dy, float size);
+// share x GG x factor, under the origin at the player's plane with the state in force;
+// leaves the scale at (GG, GG). Aircraft use the factor 1.5, balloons 2.
+void ViewEdgeDisc(float dx, float dy, float factor);

@@ -20,6 +20,7 @@
 #include "flight/view/other_aircraft.h"
 #include "flight/view/player_aircraft.h"
 #include "flight/view/tracers.h"
+#include "flight/view/view_edge.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/collide.h"
@@ -546,7 +547,7 @@ TEST_F(GunPassTest, AnEdgeMarkerSitsWhereThePointerLineLeavesTheView) {
         SCOPED_TRACE(c.what);
         XOFF = c.xoff;
         YOMOFF = c.yomoff;
-        EXPECT_NEAR(EdgeFraction(c.dxx, c.dyy), c.k, 1e-6);
+        EXPECT_NEAR(ViewEdgeShare(c.dxx, c.dyy), c.k, 1e-6);
         DXX[1] = c.dxx;
         DYY[1] = c.dyy;
         SetScale(7, 7);

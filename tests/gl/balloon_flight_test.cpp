@@ -21,9 +21,9 @@
 
 namespace {
 
-// The score message the balloons left for the scoring step.
+// The last score message posted in the flight.
 std::string Posted() {
-    return ScoreMSG;
+    return FlightScript::LastPosted();
 }
 
 int BalloonsLeft() {
@@ -161,6 +161,7 @@ TEST(BalloonFlight, GunsPopNothingWhileTheMissionMenuHoldsTheFlight) {
     XBL[2] = static_cast<float>(XX[0] + 300 * std::cos(r));
     YBL[2] = static_cast<float>(YY[0] + 300 * std::sin(r));
     ScoreMSG.clear();
+    FlightScript::ForgetPosted();
     InjectKey(KEY_SPACE, true);
     bool fired = false;
     for (int f = 0; f < 40; ++f) {

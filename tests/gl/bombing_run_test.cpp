@@ -27,11 +27,9 @@ namespace {
 constexpr float kShip2 = 105600;      // world x of the second battleship, ft
 constexpr int kStartAtMile18 = 5006;  // mission 23's seed that starts at mile 18, 95,040 ft
 
-// The score message posted in the frame, taken from its slot.
+// The score messages posted since the last call.
 std::string TakePostedMessage() {
-    std::string message = ScoreMSG;
-    ScoreMSG.clear();
-    return message;
+    return FlightScript::TakePosted();
 }
 
 std::string State() {

@@ -15,9 +15,9 @@
 
 namespace {
 
-// The score message waiting to be shown.
+// The last score message posted in the flight.
 std::string PostedMessage() {
-    return ScoreMSG;
+    return FlightScript::LastPosted();
 }
 
 // The fight in a line, for failure messages.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "app/startup.h"
@@ -145,6 +146,21 @@ public:
     }
 
     int Frames() const { return frames_; }
+
+    // The last score message posted since Open or Forget, "" when none; messages taken and
+    // shown by the scoring step count as posted.
+    static std::string LastPosted() {
+        const auto& posted = ScoreMessages().posted;
+        return posted.empty() ? std::string() : posted.back();
+    }
+    // Every message posted since Open or Forget, in order, joined; then forgets them.
+    static std::string TakePosted() {
+        std::string all;
+        for (const std::string& m : ScoreMessages().posted) all += m;
+        ClearScoreMessages();
+        return all;
+    }
+    static void ForgetPosted() { ClearScoreMessages(); }
 
     // Presses the autopilot's keys for a frame of frameMs, for tests that run the frame loop
     // themselves.

@@ -64,13 +64,14 @@ bool WasPosted(const std::string& text) {
 }
 
 // Runs frames until no message waits or shows, then checks that the score is the sum of the
-// points of the messages shown (these flights take and give no hits).
+// points of the messages shown, less 5 for each hit taken from the other aircraft (these
+// flights fire no shot).
 void ExpectEveryMessageScored(FlightScript& fly) {
     fly.RunUntil([] { return ScoreMSG.empty() && ScoreTMP.empty(); }, 2000);
     EXPECT_TRUE(ScoreMSG.empty() && ScoreTMP.empty()) << "still showing " << ScoreTMP;
     int32_t sum = 0;
     for (const std::string& text : Shown()) sum += MessagePoints(text);
-    EXPECT_EQ(SCORE, sum);
+    EXPECT_EQ(SCORE, sum - 5 * HITS[0]);
 }
 
 // The state the scoring rules judge, kept from the judging (phase-5) frames: the frame on

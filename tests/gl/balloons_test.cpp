@@ -11,6 +11,7 @@
 
 #include "flight/missions.h"
 #include "game/images.h"
+#include "tests/support/placed_box.h"
 #include "tests/support/world_view_scene.h"
 
 namespace {
@@ -55,21 +56,6 @@ protected:
                 }
         return b;
     }
-
-    // Where the solid pixels of the balloon picture land about a handle at (x, y) at scale GG.
-    static std::array<double, 4> BalloonBox(double x, double y) {
-        const Pixmap* p = ImagePixmap(Balloon, 0);
-        int x0 = p->width, y0 = p->height, x1 = -1, y1 = -1;
-        for (int v = 0; v < p->height; ++v)
-            for (int u = 0; u < p->width; ++u)
-                if (p->Row(v)[u * 4 + 3] >= 128) {
-                    x0 = std::min(x0, u);
-                    y0 = std::min(y0, v);
-                    x1 = std::max(x1, u + 1);
-                    y1 = std::max(y1, v + 1);
-                }
-        return {x + (x0 - 128) * GG, y + (y0 - 128) * GG, x + (x1 - 128) * GG, y + (y1 - 128) * GG};
-    }
 };
 
 TEST_F(BalloonPixels, ABalloonIsDrawnAtItsOffsetFromThePlaneAtEveryZoomStep) {
@@ -81,13 +67,13 @@ TEST_F(BalloonPixels, ABalloonIsDrawnAtItsOffsetFromThePlaneAtEveryZoomStep) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " at " << c.dx << ", " << c.dy);
         OverTheSea(c.zoom);
         DrawBalloon(3, c.dx, c.dy, 0);
-        const auto want = BalloonBox(XO[0] + GG_4 * c.dx, YO[0] + GG_4 * c.dy);
+        const Box want = Placed(Balloon, 0, XO[0] + GG_4 * c.dx, YO[0] + GG_4 * c.dy, 0, GG, GG);
         const auto got = DrawnBox();
         const double slack = 1.5 + (GG < 1 ? 1 : 0);
-        EXPECT_NEAR(got[0], want[0], slack);
-        EXPECT_NEAR(got[1], want[1], slack);
-        EXPECT_NEAR(got[2] + 1, want[2], slack);
-        EXPECT_NEAR(got[3] + 1, want[3], slack);
+        EXPECT_NEAR(got[0], want.x0, slack);
+        EXPECT_NEAR(got[1], want.y0, slack);
+        EXPECT_NEAR(got[2] + 1, want.x1, slack);
+        EXPECT_NEAR(got[3] + 1, want.y1, slack);
         EXPECT_TRUE(Drawn(Px(Int(XO[0] + GG_4 * c.dx), Int(YO[0] + GG_4 * c.dy))));
     }
 }

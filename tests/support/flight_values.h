@@ -14,6 +14,7 @@
 #include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/state.h"
+#include "flight/view/balloons.h"
 #include "game/settings.h"
 
 struct FloatGlobal {
@@ -58,6 +59,7 @@ inline const std::vector<BoundedValue>& BoundedValues() {
         ZK_BOUNDED(Nbul[1], 0, kBulletSlots - 1),
         ZK_BOUNDED(Nbul[2], 0, kBulletSlots - 1),
         ZK_BOUNDED(Nbul[3], 0, kBulletSlots - 1),
+        ZK_BOUNDED(NBL, 0, kBalloons - 1),
         // Indexes into the aircraft, cable and terrain arrays.
         ZK_BOUNDED(PLANS, 0, kAircraft - 1),
         ZK_BOUNDED(CABLE, 0, 4),

@@ -206,14 +206,18 @@ namespace gl {
 void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly) {
     GraphicsContext* c = Begin();
     if (!c) return;
-    FrameTexture t;
-    if (!ResolveFrame(image, frame, t)) return;
+    const std::vector<FramePiece>* pieces = ResolveFrame(image, frame);
+    if (!pieces) return;
     const DrawState& s = c->state;
     const float ax = s.ox + px, ay = s.oy + py;
-    const float r = lx + image->width, b = ly + image->height;
-    const Pt q[4] = {Place(s, ax, ay, lx, ly), Place(s, ax, ay, r, ly), Place(s, ax, ay, r, b),
-                     Place(s, ax, ay, lx, b)};
-    PushQuad(q, t, s);
+    // One quad per piece; pieces side by side share their corners exactly.
+    for (const FramePiece& p : *pieces) {
+        const float l = lx + static_cast<float>(p.x), t = ly + static_cast<float>(p.y);
+        const float r = lx + static_cast<float>(p.x + p.w), b = ly + static_cast<float>(p.y + p.h);
+        const Pt q[4] = {Place(s, ax, ay, l, t), Place(s, ax, ay, r, t), Place(s, ax, ay, r, b),
+                         Place(s, ax, ay, l, b)};
+        PushQuad(q, p.texture, s);
+    }
 }
 }  // namespace gl
 

@@ -62,16 +62,25 @@ SDL_Window* HiddenWindow();
 bool CreateTarget(GraphicsContext& ctx);
 void DestroyTarget(GraphicsContext& ctx);
 
-// Texture location of an image frame: an atlas (one texture array), the layer in it and the
-// frame's UV box.
+// Texture location of an image frame, or of a piece of one: an atlas (one texture array),
+// the layer in it and the UV box.
 struct FrameTexture {
     int atlas = -1;
     float layer = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// Makes sure the frame is in an atlas (uploading it when new or changed).
-bool ResolveFrame(Image* image, int frame, FrameTexture& out);
+// A piece of a frame in an atlas: the frame's texels [x, x + w) x [y, y + h), kept in a
+// padded block whose corner is at (slotX, slotY) of the layer.
+struct FramePiece {
+    int x = 0, y = 0, w = 0, h = 0;
+    int layer = 0, slotX = 0, slotY = 0;
+    FrameTexture texture;
+};
+
+// Makes sure the frame is in an atlas (uploading it when new or changed) and gives its
+// pieces, all in one atlas: one piece unless the frame is too big to share a layer whole.
+const std::vector<FramePiece>* ResolveFrame(Image* image, int frame);
 // A texture location that samples opaque white, for shapes and lines: in the atlas being
 // drawn from where it can, so that shapes never split a batch of images.
 FrameTexture WhiteTexel();
@@ -104,8 +113,8 @@ struct ImageFrameData {
     Pixmap* pixels = nullptr;  // RGBA32, the frame's CPU pixel map
     uint32_t pixelGen = 1;     // bumped whenever the pixels change
     // Texture residency, managed by the atlases.
-    int atlas = -1, layer = 0;
-    int slotX = 0, slotY = 0, pad = 0;
+    int atlas = -1;
+    std::vector<gl::FramePiece> pieces;  // where its texels are, one block per piece
     uint32_t epoch = 0;
     uint32_t uploadedGen = 0;  // the pixels uploaded, and into which texture of the atlas
     uint32_t atlasGen = 0;
@@ -123,7 +132,8 @@ struct Image {
 };
 
 namespace gl {
-// Frees what a frame of an image being freed holds in the atlases: a texture of its own.
+// Gives back the blocks a frame of an image being freed holds in its atlas, for frames placed
+// later.
 void ReleaseFrame(ImageFrameData& frame);
 // Draws a frame whose local top-left corner sits at (lx, ly) before the current rotation
 // and scale, placed at the untransformed point (px, py) plus the origin. Used for glyphs.

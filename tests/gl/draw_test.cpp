@@ -1,7 +1,10 @@
 // Drawing read back from the game display's back buffer.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/font.h"
+#include "platform/gl_internal.h"
 #include "tests/support/gl_fixture.h"
 
 using Box = std::array<int, 4>;
@@ -334,4 +337,158 @@ TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
         for (int x = 41; x < 55; x += 3)
             EXPECT_EQ(Px(x, y), (std::array<int, 3>{101, 101, 50})) << x << "," << y;
     FreeImage(img);
+}
+
+namespace {
+
+// An image whose every texel tells where it is: red and green the low bytes of x and y,
+// blue their high bits.
+Image* WhereImage(int w, int h) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = static_cast<uint8_t>(x & 255);
+            d[1] = static_cast<uint8_t>(y & 255);
+            d[2] = static_cast<uint8_t>((x >> 8) * 16 + (y >> 8));
+            d[3] = 255;
+        }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, 0);
+}
+
+// Single texels alternating 200 and 0 in red, filtered: sampled between two texels anywhere
+// it gives about half.
+Image* CheckerImage(int w, int h, int flags) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = (x + y) % 2 ? 200 : 0;
+            d[1] = 0;
+            d[2] = 50;
+            d[3] = 255;
+        }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, flags);
+}
+
+struct BigFrame {
+    int w, h;
+};
+// Tall, wide, big both ways, and longer than a layer both ways.
+const BigFrame kBigFrames[] = {{40, 1100}, {1100, 40}, {300, 290}, {1000, 600}};
+
+}  // namespace
+
+TEST_F(DisplayTest, FramesTooBigToShareALayerShowEveryTexelWhereItBelongs) {
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : kBigFrames) {
+        Image* img = WhereImage(f.w, f.h);
+        // The screen looks at the frame part by part until every texel has been seen.
+        for (int oy = 0; oy < f.h; oy += kH)
+            for (int ox = 0; ox < f.w; ox += kW) {
+                Cls();
+                DrawImage(img, static_cast<float>(-ox), static_cast<float>(-oy));
+                Read();
+                int wrong = 0;
+                for (int y = 0; y < std::min(kH, f.h - oy); ++y)
+                    for (int x = 0; x < std::min(kW, f.w - ox); ++x) {
+                        const int tx = x + ox, ty = y + oy;
+                        const std::array<int, 3> want{tx & 255, ty & 255,
+                                                      (tx >> 8) * 16 + (ty >> 8)};
+                        if (Px(x, y) != want && wrong++ < 3)
+                            ADD_FAILURE() << f.w << "x" << f.h << " texel " << tx << "," << ty;
+                    }
+                EXPECT_EQ(wrong, 0) << f.w << "x" << f.h << " seen from " << ox << "," << oy;
+            }
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, FilteredBigFramesBlendAcrossTheirPiecesAsAcrossAnyTexels) {
+    // Sampled half-way between texels, every pixel mixes 200 and 0; a piece padded with
+    // anything but its neighbour's texels would show 0 or 200 along the cut.
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : kBigFrames) {
+        Image* img = CheckerImage(f.w, f.h, FILTEREDIMAGE);
+        for (int oy = 0; oy + 1 < f.h; oy += kH - 2)
+            for (int ox = 0; ox + 1 < f.w; ox += kW - 2) {
+                Cls();
+                DrawImage(img, -ox - 0.5f, -oy - 0.5f);
+                Read();
+                int wrong = 0;
+                for (int y = 0; y < std::min(kH, f.h - oy - 1); ++y)
+                    for (int x = 0; x < std::min(kW, f.w - ox - 1); ++x) {
+                        const int red = Px(x, y)[0];
+                        if ((red < 80 || red > 120) && wrong++ < 3)
+                            ADD_FAILURE() << f.w << "x" << f.h << " pixel of texel " << x + ox
+                                          << "," << y + oy << ": " << red;
+                    }
+                EXPECT_EQ(wrong, 0) << f.w << "x" << f.h << " seen from " << ox << "," << oy;
+            }
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, BigMipmappedFramesDrawnAtAQuarterShowTheirHalvedCopiesAcrossPieces) {
+    // Blocks of 4 x 4 texels alternating 200 and 0: each halved twice is one texel of its
+    // block's colour, so at a quarter the pixels alternate too, also beyond a cut between
+    // pieces; halvings of a piece that did not start on the whole frame's grid of 4 mix
+    // neighbouring blocks.
+    const BigFrame sizes[] = {{64, 900}, {900, 64}, {600, 560}};
+    SetScale(0.25f, 0.25f);
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : sizes) {
+        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(f.w, f.h, PixFormat::RGBA32),
+                                                     FreePixmap);
+        for (int y = 0; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) {
+                uint8_t* d = p->Row(y) + x * 4;
+                d[0] = (x / 4 + y / 4) % 2 ? 200 : 0;
+                d[1] = 0;
+                d[2] = 50;
+                d[3] = 255;
+            }
+        AutoMidHandle(false);
+        Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+        Cls();
+        DrawImage(img, 0, 0);
+        Read();
+        int wrong = 0;
+        for (int y = 1; y + 1 < std::min(kH, f.h / 4); ++y)
+            for (int x = 1; x + 1 < std::min(kW, f.w / 4); ++x) {
+                const int want = (x + y) % 2 ? 200 : 0, red = Px(x, y)[0];
+                if (std::abs(red - want) > 12 && wrong++ < 3)
+                    ADD_FAILURE() << f.w << "x" << f.h << " at " << x << "," << y << ": " << red;
+            }
+        EXPECT_EQ(wrong, 0) << f.w << "x" << f.h;
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, AFreedFrameGivesItsPlaceToTheNextOfItsSizeWhichShowsItsOwnPixels) {
+    // Pictures made afresh for a window shown again and again keep using the same texels.
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : {BigFrame{20, 20}, BigFrame{1000, 600}}) {
+        Image* first = SolidImage(f.w, f.h, 200, 0, 0);
+        DrawImage(first, 0, 0);
+        std::vector<std::array<int, 3>> places;
+        for (const gl::FramePiece& p : *gl::ResolveFrame(first, 0))
+            places.push_back({p.layer, p.slotX, p.slotY});
+        FreeImage(first);
+        Image* next = SolidImage(f.w, f.h, 0, 0, 200);
+        DrawImage(next, 0, 0);
+        std::vector<std::array<int, 3>> nextPlaces;
+        for (const gl::FramePiece& p : *gl::ResolveFrame(next, 0))
+            nextPlaces.push_back({p.layer, p.slotX, p.slotY});
+        std::sort(places.begin(), places.end());
+        std::sort(nextPlaces.begin(), nextPlaces.end());
+        EXPECT_EQ(nextPlaces, places) << f.w << "x" << f.h;
+        Read();
+        EXPECT_EQ(Px(std::min(kW, f.w) - 1, std::min(kH, f.h) - 1), (std::array<int, 3>{0, 0, 200}))
+            << f.w << "x" << f.h;
+        EXPECT_EQ(Px(5, 5), (std::array<int, 3>{0, 0, 200})) << f.w << "x" << f.h;
+        FreeImage(next);
+    }
 }

@@ -96,6 +96,8 @@ struct Vertex {
 // Batching: vertices are queued until the target, blend, viewport or atlas changes.
 void BeginDraw(GraphicsContext& ctx);  // target, blend and viewport from ctx's state
 void PushTriangles(const Vertex* verts, int count, int atlas);
+// A quad of corners in order round it, drawn as two triangles sharing the first and third.
+void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();
 

@@ -266,8 +266,9 @@ struct Program {
     GLint size = -1;
 };
 Program g_programs[2];
-GLuint g_vao = 0, g_vbo = 0;
+GLuint g_vao = 0, g_vbo = 0, g_ibo = 0;
 std::vector<Vertex> g_verts;
+std::vector<GLuint> g_indices;  // three per triangle, into g_verts
 int g_batch_atlas = -1;
 GraphicsContext* g_target = nullptr;
 int g_blend = -1;
@@ -312,6 +313,8 @@ void InitPipeline() {
     glBindVertexArray(g_vao);
     glGenBuffers(1, &g_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
+    glGenBuffers(1, &g_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_ibo);  // kept in the vertex array
     const GLsizei stride = sizeof(Vertex);
     const struct {
         int size;
@@ -597,17 +600,34 @@ void BeginDraw(GraphicsContext& ctx) {
     }
 }
 
-void PushTriangles(const Vertex* verts, int count, int atlas) {
+namespace {
+// Queues vertices for drawing from the atlas, flushing the batch of another atlas first;
+// gives the index of the first.
+GLuint Queue(const Vertex* verts, int count, int atlas) {
     if (atlas != g_batch_atlas) {
         Flush();
         g_batch_atlas = g_last_atlas = atlas;
     }
+    const auto first = static_cast<GLuint>(g_verts.size());
     g_verts.insert(g_verts.end(), verts, verts + count);
+    return first;
+}
+}  // namespace
+
+void PushTriangles(const Vertex* verts, int count, int atlas) {
+    const GLuint first = Queue(verts, count, atlas);
+    for (int i = 0; i < count; ++i) g_indices.push_back(first + static_cast<GLuint>(i));
+}
+
+void PushQuad(const Vertex corners[4], int atlas) {
+    const GLuint i = Queue(corners, 4, atlas);
+    g_indices.insert(g_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void Flush() {
     if (g_verts.empty() || !g_target) {
         g_verts.clear();
+        g_indices.clear();
         return;
     }
     Atlas& a = g_atlases[static_cast<size_t>(g_batch_atlas)];
@@ -619,9 +639,13 @@ void Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g_verts.size() * sizeof(Vertex)),
                  g_verts.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g_verts.size()));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(g_indices.size() * sizeof(GLuint)), g_indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g_indices.size()), GL_UNSIGNED_INT, nullptr);
     ++g_draw_calls;
     g_verts.clear();
+    g_indices.clear();
 }
 
 int64_t DrawCalls() {

@@ -492,3 +492,48 @@ TEST_F(DisplayTest, AFreedFrameGivesItsPlaceToTheNextOfItsSizeWhichShowsItsOwnPi
         FreeImage(next);
     }
 }
+
+TEST_F(DisplayTest, ShapesWhollyOutsideTheViewportAreLeftOutAndNoPixelInsideIsLost) {
+    // The viewport's pixels run from 100 to 149 across and 80 to 119 down.
+    struct Case {
+        const char* what;
+        float x, y, degrees, size;
+        int px, py;  // a pixel it must light
+    };
+    const Case cases[] = {
+        {"reaching the last column by 0.6", 149.4f, 90, 0, 20, 149, 95},
+        {"reaching the first column by 0.6", 80.6f, 90, 0, 20, 100, 95},
+        {"reaching the last row by 0.6", 110, 119.4f, 0, 20, 115, 119},
+        {"turned to cover it, every corner outside", 125, 40, 45, 120, 125, 100},
+    };
+    Image* img = SolidImage(1, 1, 0, 200, 0);
+    SetViewport(100, 80, 50, 40);
+    for (const Case& c : cases) {
+        SetClsColor(0, 0, 0);
+        Cls();
+        SetRotation(c.degrees);
+        SetScale(c.size, c.size);
+        DrawImage(img, c.x, c.y);
+        Read();
+        EXPECT_EQ(Px(c.px, c.py), (std::array<int, 3>{0, 200, 0})) << "image " << c.what;
+        Cls();
+        SetColor(0, 200, 0);
+        DrawRect(c.x, c.y, 1, 1);
+        SetColor(255, 255, 255);
+        Read();
+        EXPECT_EQ(Px(c.px, c.py), (std::array<int, 3>{0, 200, 0})) << "rectangle " << c.what;
+    }
+    // Beyond each edge, also with an edge on the viewport's: nothing is queued, so nothing
+    // is drawn.
+    SetRotation(0);
+    SetScale(20, 20);
+    Flip(0);
+    const int64_t before = DrawCallCount();
+    for (const float x : {80.0f, 151.0f})
+        for (const float y : {30.0f, 90.0f, 121.0f}) DrawImage(img, x, y);
+    for (const float y : {60.0f, 121.0f}) DrawImage(img, 110, y);
+    DrawRect(80, 60, 1, 1);
+    Flip(0);
+    EXPECT_EQ(DrawCallCount() - before, 0);
+    FreeImage(img);
+}

@@ -235,14 +235,19 @@ void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly
     const DrawState& s = c->state;
     const float ax = s.ox + px, ay = s.oy + py;
     const Tint tint(s);
+    // Where alpha 0 leaves the pixel beneath as it was, only a piece's ink is drawn.
+    const bool inkOnly = s.blend == MASKBLEND || s.blend == ALPHABLEND || s.blend == LIGHTBLEND;
     // One quad per piece; pieces side by side share their corners exactly. A quad that
     // covers no pixel of the viewport is left out.
     for (const FramePiece& p : *pieces) {
-        const float l = lx + static_cast<float>(p.x), t = ly + static_cast<float>(p.y);
-        const float r = lx + static_cast<float>(p.x + p.w), b = ly + static_cast<float>(p.y + p.h);
+        const int x = inkOnly ? p.inkX : p.x, y = inkOnly ? p.inkY : p.y;
+        const int w = inkOnly ? p.inkW : p.w, h = inkOnly ? p.inkH : p.h;
+        if (w <= 0 || h <= 0) continue;
+        const float l = lx + static_cast<float>(x), t = ly + static_cast<float>(y);
+        const float r = lx + static_cast<float>(x + w), b = ly + static_cast<float>(y + h);
         const Pt q[4] = {Place(s, ax, ay, l, t), Place(s, ax, ay, r, t), Place(s, ax, ay, r, b),
                          Place(s, ax, ay, l, b)};
-        if (!OutsideViewport(q, 4, s)) PushQuad(q, p.texture, tint);
+        if (!OutsideViewport(q, 4, s)) PushQuad(q, inkOnly ? p.inkTexture : p.texture, tint);
     }
 }
 }  // namespace gl

@@ -71,11 +71,15 @@ struct FrameTexture {
 };
 
 // A piece of a frame in an atlas: the frame's texels [x, x + w) x [y, y + h), kept in a
-// padded block whose corner is at (slotX, slotY) of the layer.
+// padded block whose corner is at (slotX, slotY) of the layer. Its ink is the part of it
+// where sampling can give alpha above 0 (empty when there is none): drawn with a blend that
+// leaves the pixel beneath as it was where alpha is 0, the rest changes nothing.
 struct FramePiece {
     int x = 0, y = 0, w = 0, h = 0;
     int layer = 0, slotX = 0, slotY = 0;
     FrameTexture texture;
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+    FrameTexture inkTexture;
 };
 
 // Makes sure the frame is in an atlas (uploading it when new or changed) and gives its

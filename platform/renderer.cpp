@@ -192,6 +192,45 @@ void Upload(ImageFrameData& f, Atlas& a) {
     for (const FramePiece& p : f.pieces) UploadPiece(*f.pixels, p, a);
 }
 
+FrameTexture TextureOf(const FramePiece& p, int atlas, int x, int y, int w, int h) {
+    const Atlas& a = g_atlases[static_cast<size_t>(atlas)];
+    const float iw = 1.0f / a.w, ih = 1.0f / a.h;
+    const int u = p.slotX + kPad + x - p.x, v = p.slotY + kPad + y - p.y;
+    return {atlas, static_cast<float>(p.layer), u * iw, v * ih, (u + w) * iw, (v + h) * ih};
+}
+
+// Finds each piece's ink: the box of the frame's texels with alpha above 0, widened by as
+// far as sampling reads from where it samples (a texel or two; for the halved copies, up to
+// one and a half of their texels of 8), cut to the piece.
+void FindInk(ImageFrameData& f) {
+    const Pixmap& src = *f.pixels;
+    int x0 = src.width, y0 = src.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < src.height; ++y) {
+        const uint8_t* row = src.Row(y);
+        for (int x = 0; x < src.width; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+    }
+    const int reach = (g_atlases[static_cast<size_t>(f.atlas)].kind & 2) ? 16 : 2;
+    if (x1 > x0) {
+        x0 -= reach;
+        y0 -= reach;
+        x1 += reach;
+        y1 += reach;
+    }
+    for (FramePiece& p : f.pieces) {
+        p.inkX = std::max(p.x, x0);
+        p.inkY = std::max(p.y, y0);
+        p.inkW = std::max(0, std::min(p.x + p.w, x1) - p.inkX);
+        p.inkH = std::max(0, std::min(p.y + p.h, y1) - p.inkY);
+        p.inkTexture = TextureOf(p, f.atlas, p.inkX, p.inkY, p.inkW, p.inkH);
+    }
+}
+
 void UploadWhite(Atlas& a) {
     static Pixmap* pixels = [] {
         Pixmap* p = new Pixmap;
@@ -518,7 +557,6 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
     if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
     f.atlas = AtlasOf(KindOf(image.flags));
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
-    const float iw = 1.0f / a.w, ih = 1.0f / a.h;
     f.pieces.clear();
     for (const auto& [y, ph] : Runs(h, mostY))
         for (const auto& [x, pw] : Runs(w, mostX)) {
@@ -528,12 +566,7 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
             p.w = pw;
             p.h = ph;
             Allocate(a, BlockSide(pw), BlockSide(ph), p.layer, p.slotX, p.slotY);
-            p.texture = {f.atlas,
-                         static_cast<float>(p.layer),
-                         (p.slotX + kPad) * iw,
-                         (p.slotY + kPad) * ih,
-                         (p.slotX + kPad + pw) * iw,
-                         (p.slotY + kPad + ph) * ih};
+            p.texture = TextureOf(p, f.atlas, x, y, pw, ph);
         }
     f.epoch = g_epoch;
     f.uploadedGen = 0;
@@ -548,6 +581,7 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
+        FindInk(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
     }

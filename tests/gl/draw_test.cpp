@@ -537,3 +537,105 @@ TEST_F(DisplayTest, ShapesWhollyOutsideTheViewportAreLeftOutAndNoPixelInsideIsLo
     EXPECT_EQ(DrawCallCount() - before, 0);
     FreeImage(img);
 }
+
+namespace {
+
+// A transparent frame with opaque squares of texels: corner x, y and side.
+Image* SpeckImage(int w, int h, std::initializer_list<std::array<int, 3>> specks, int flags) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    std::fill(p->pixels.begin(), p->pixels.end(), 0);
+    for (const auto& [x0, y0, side] : specks)
+        for (int y = y0; y < y0 + side; ++y)
+            for (int x = x0; x < x0 + side; ++x) {
+                uint8_t* d = p->Row(y) + x * 4;
+                d[0] = 250;
+                d[1] = 250;
+                d[2] = 0;
+                d[3] = 255;
+            }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, flags);
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, TransparentTexelsChangeNothingUnderBlendsThatKeepWhatIsBeneath) {
+    // A speck in the middle of a big transparent frame, drawn with each sampling at scales
+    // down past the smallest halved copy, touches the same pixels as when another speck
+    // far away makes the whole frame count. The speck is 16 texels wide, so that the mask
+    // blend shows it even in the smallest copy.
+    struct Case {
+        int flags;
+        float scale;
+    };
+    const Case cases[] = {{0, 1.0f},
+                          {FILTEREDIMAGE, 1.7f},
+                          {FILTEREDIMAGE, 0.6f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 1.0f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.45f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.2f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.11f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.06f}};
+    const int blends[] = {ALPHABLEND, LIGHTBLEND, MASKBLEND};
+    const std::array<int, 3> kGrey{90, 90, 90};
+    for (const Case& c : cases)
+        for (const int blend : blends) {
+            std::vector<std::array<int, 3>> shown[2];
+            for (int far = 0; far < 2; ++far) {
+                Image* img = far ? SpeckImage(400, 400, {{192, 184, 16}, {0, 0, 1}}, c.flags)
+                                 : SpeckImage(400, 400, {{192, 184, 16}}, c.flags);
+                SetClsColor(90, 90, 90);
+                Cls();
+                SetBlend(blend);
+                SetScale(c.scale, c.scale);
+                DrawImage(img, 160.3f - 200 * c.scale, 120.6f - 192 * c.scale);
+                Read();
+                // Around the speck, wider than any sampling reaches, short of the far one.
+                const int r = std::max(4, static_cast<int>(48 * c.scale));
+                for (int y = 120 - r; y <= 120 + r; ++y)
+                    for (int x = 160 - r; x <= 160 + r; ++x) shown[far].push_back(Px(x, y));
+                FreeImage(img);
+            }
+            // The same pixels touched, in the same colours but for the last bit of rounding
+            // where the texture coordinates are worked out from the corners of another quad.
+            int wrong = 0;
+            for (size_t i = 0; i < shown[0].size(); ++i) {
+                const std::array<int, 3>&a = shown[0][i], &b = shown[1][i];
+                const bool touched = a != kGrey, near = std::abs(a[0] - b[0]) <= 1 &&
+                                                        std::abs(a[1] - b[1]) <= 1 &&
+                                                        std::abs(a[2] - b[2]) <= 1;
+                if ((touched != (b != kGrey) || !near) && wrong++ < 3)
+                    ADD_FAILURE() << "flags " << c.flags << ", scale " << c.scale << ", blend "
+                                  << blend << ": pixel " << i;
+            }
+            EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), kGrey),
+                      static_cast<long>(shown[0].size()))
+                << "the speck shows";
+        }
+    SetClsColor(0, 0, 0);
+}
+
+TEST_F(DisplayTest, AWhollyTransparentFrameIsLeftOutOnlyWhereItWouldChangeNothing) {
+    // Solid and shade blends change the pixels under transparent black texels, the others
+    // do not.
+    struct Case {
+        int blend;
+        std::array<int, 3> after;
+    };
+    const Case cases[] = {{ALPHABLEND, {90, 90, 90}},
+                          {LIGHTBLEND, {90, 90, 90}},
+                          {MASKBLEND, {90, 90, 90}},
+                          {SOLIDBLEND, {0, 0, 0}},
+                          {SHADEBLEND, {0, 0, 0}}};
+    Image* img = SpeckImage(64, 64, {}, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    for (const Case& c : cases) {
+        SetClsColor(90, 90, 90);
+        Cls();
+        SetBlend(c.blend);
+        DrawImage(img, 10, 10);
+        Read();
+        EXPECT_EQ(Px(40, 40), c.after) << "blend " << c.blend;
+    }
+    SetClsColor(0, 0, 0);
+    FreeImage(img);
+}

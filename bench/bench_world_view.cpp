@@ -81,6 +81,8 @@ void BM_WorldView(benchmark::State& state, Place place) {
         const double all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const int64_t calls0 = DrawCallCount();
         const double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        // The frame loop clears with the whole screen as the viewport, as TextOver left it.
+        SetViewport(0, 0, GW, GH);
         Cls();
         DrawTOP();
         const double t1 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);

@@ -1,4 +1,6 @@
 // The GL side of the drawing layer: one context, a texture atlas and a batching renderer.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -451,6 +453,12 @@ bool EnsureVideo() {
 bool EnsureContext() {
     if (g_context) return true;
     if (!EnsureVideo()) return false;
+    // The software renderer frees its frame's working memory every frame. The allocator
+    // keeps up to 8 MB free at the top of its heap for the next frame instead of handing it
+    // back to the system: every hand-back flushed the address caches of all processors and
+    // the next frame faulted the pages in again, which cost the game thread more than its
+    // drawing. (Large blocks still come from and go back to the system.)
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -201,21 +201,30 @@ FrameTexture TextureOf(const FramePiece& p, int atlas, int x, int y, int w, int 
     return {atlas, static_cast<float>(p.layer), u * iw, v * ih, (u + w) * iw, (v + h) * ih};
 }
 
-// Finds each piece's ink: the box of the frame's texels with alpha above 0, widened by as
-// far as sampling reads from where it samples (a texel or two; for the halved copies, up to
-// one and a half of their texels of 8), cut to the piece.
-void FindInk(ImageFrameData& f) {
+// Looks at the frame's texels. Each piece's ink is the box of the frame's texels with alpha
+// above 0, widened by as far as sampling reads from where it samples (a texel or two; for the
+// halved copies, up to one and a half of their texels of 8), cut to the piece. A frame of one
+// colour throughout is sampled at a single point: any filter gives that colour there, and
+// with nothing to tell apart across the quad the renderer reads only the full-size texels.
+void Survey(ImageFrameData& f) {
     const Pixmap& src = *f.pixels;
     int x0 = src.width, y0 = src.height, x1 = 0, y1 = 0;
+    bool oneColour = true;
+    uint32_t first = 0;
+    std::memcpy(&first, src.Row(0), 4);
     for (int y = 0; y < src.height; ++y) {
         const uint8_t* row = src.Row(y);
-        for (int x = 0; x < src.width; ++x)
+        for (int x = 0; x < src.width; ++x) {
+            uint32_t texel = 0;
+            std::memcpy(&texel, row + x * 4, 4);
+            oneColour = oneColour && texel == first;
             if (row[x * 4 + 3] != 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x + 1);
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y + 1);
             }
+        }
     }
     const int reach = (g_atlases[static_cast<size_t>(f.atlas)].kind & 2) ? 16 : 2;
     if (x1 > x0) {
@@ -229,7 +238,13 @@ void FindInk(ImageFrameData& f) {
         p.inkY = std::max(p.y, y0);
         p.inkW = std::max(0, std::min(p.x + p.w, x1) - p.inkX);
         p.inkH = std::max(0, std::min(p.y + p.h, y1) - p.inkY);
-        p.inkTexture = TextureOf(p, f.atlas, p.inkX, p.inkY, p.inkW, p.inkH);
+        if (oneColour) {
+            p.texture = TextureOf(p, f.atlas, p.x + p.w / 2, p.y + p.h / 2, 0, 0);
+            p.inkTexture = p.texture;
+        } else {
+            p.texture = TextureOf(p, f.atlas, p.x, p.y, p.w, p.h);
+            p.inkTexture = TextureOf(p, f.atlas, p.inkX, p.inkY, p.inkW, p.inkH);
+        }
     }
 }
 
@@ -589,7 +604,7 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
-        FindInk(f);
+        Survey(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
     }

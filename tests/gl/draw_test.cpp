@@ -639,3 +639,54 @@ TEST_F(DisplayTest, AWhollyTransparentFrameIsLeftOutOnlyWhereItWouldChangeNothin
     SetClsColor(0, 0, 0);
     FreeImage(img);
 }
+
+TEST_F(DisplayTest, AFrameOfOneColourShowsThePixelsOfItsTexelsAtAnyScaleAndTurn) {
+    // The same frame with one texel changed in a corner is sampled texel by texel: away
+    // from that corner both show exactly the same pixels.
+    struct Case {
+        int flags;
+        float degrees, sx, sy;
+    };
+    const Case cases[] = {{0, 0, 1, 1},
+                          {FILTEREDIMAGE, 7, 2.3f, 0.9f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0, 0.16f, 1.4f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, -20, 0.3f, 0.3f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 90, 0.07f, 0.5f}};
+    for (const Case& c : cases) {
+        std::vector<std::array<int, 3>> shown[2];
+        for (int odd = 0; odd < 2; ++odd) {
+            std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 600, PixFormat::RGBA32),
+                                                         FreePixmap);
+            for (size_t i = 0; i < p->pixels.size(); i += 4) {
+                p->pixels[i] = p->pixels[i + 1] = p->pixels[i + 2] = 242;
+                p->pixels[i + 3] = 255;
+            }
+            if (odd) p->Row(599)[63 * 4] = 0;
+            AutoMidHandle(false);
+            Image* img = ImageFromPixmap(*p, c.flags);
+            SetClsColor(20, 30, 40);
+            Cls();
+            SetBlend(ALPHABLEND);
+            SetAlpha(0.995f);
+            SetColor(80, 100, 200);
+            SetTransform(c.degrees, c.sx, c.sy);
+            DrawImage(img, 100.4f, 10.7f);
+            Read();
+            // The rows and columns the odd corner's sampling can reach are left out.
+            float corners[8];
+            ImageQuad(img, 100.4f, 10.7f, 0, corners);
+            const float ox = corners[4], oy = corners[5];  // the odd corner's side
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (std::hypot(x - ox, y - oy) > 20) shown[odd].push_back(Px(x, y));
+            FreeImage(img);
+        }
+        EXPECT_EQ(shown[0], shown[1]) << "flags " << c.flags << ", turned " << c.degrees;
+        EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), std::array<int, 3>{20, 30, 40}),
+                  static_cast<long>(shown[0].size()));
+    }
+    SetTransform(0, 1, 1);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    SetClsColor(0, 0, 0);
+}

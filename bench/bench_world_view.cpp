@@ -1,12 +1,15 @@
 // The world view at 1920 x 1080 over land, over the open sea and at the carrier, at zoom
-// steps 2 (the most terrain cells) and 4: CPU of the game thread to draw it, draw calls per
-// frame, and CPU of all threads per whole frame. Needs a display (run under Xvfb).
+// steps 2 (the most terrain cells) and 4: CPU of the game thread to draw it and over the
+// whole frame (the renderer's queued work is handed over at the flip), draw calls per frame,
+// and CPU of all threads per whole frame beside the clear-and-swap floor program's, measured
+// in a child process. Needs a display (run under Xvfb).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <ctime>
 
 #include "app/startup.h"
+#include "bench/child.h"
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
 #include "flight/state.h"
@@ -70,12 +73,16 @@ void BM_WorldView(benchmark::State& state, Place place) {
         state.SkipWithError("no display");
         return;
     }
-    double drawCpu = 0, allCpu = 0;
+    // The floor measured just before the scene's frames, so both saw much the same load.
+    const double floorMs = RunChild("floor").Get("frame_cpu_ms");
+    double drawCpu = 0, frameCpu = 0, allCpu = 0;
     int64_t calls = 0, frames = 0;
     for (auto _ : state) {
         const double all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const int64_t calls0 = DrawCallCount();
         const double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        // The frame loop clears with the whole screen as the viewport, as TextOver left it.
+        SetViewport(0, 0, GW, GH);
         Cls();
         DrawTOP();
         const double t1 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -84,6 +91,7 @@ void BM_WorldView(benchmark::State& state, Place place) {
         glFinish();  // the frame rendered, so the other threads' work is counted
         calls += DrawCallCount() - calls0;
         drawCpu += t1 - t0;
+        frameCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
         allCpu += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0;
         state.SetIterationTime(t1 - t0);
         ++frames;
@@ -91,7 +99,10 @@ void BM_WorldView(benchmark::State& state, Place place) {
     const double n = static_cast<double>(frames);
     state.counters["draw_calls"] = static_cast<double>(calls) / n;
     state.counters["game_thread_ms"] = 1e3 * drawCpu / n;
+    state.counters["game_thread_frame_ms"] = 1e3 * frameCpu / n;
     state.counters["all_threads_ms"] = 1e3 * allCpu / n;
+    state.counters["floor_ms"] = floorMs;
+    if (floorMs > 0) state.counters["vs_floor"] = 1e3 * allCpu / n / floorMs;
     state.counters["cells"] = BRICKS + 1;
     EndGraphics();
     ReleaseTestClock();

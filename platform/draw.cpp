@@ -43,8 +43,32 @@ Pt Place(const DrawState& s, float ax, float ay, float lx, float ly) {
     return Camera(ax + s.m00 * lx + s.m01 * ly, ay + s.m10 * lx + s.m11 * ly);
 }
 
-gl::Vertex V(Pt p, float u, float v, float layer, const DrawState& s) {
-    return {p.x, p.y, u, v, s.r / 255.0f, s.g / 255.0f, s.b / 255.0f, s.alpha, layer};
+// The colour and alpha of the vertices drawn with the state.
+struct Tint {
+    float r, g, b, a;
+    explicit Tint(const DrawState& s)
+        : r(s.r / 255.0f), g(s.g / 255.0f), b(s.b / 255.0f), a(s.alpha) {}
+};
+
+gl::Vertex V(Pt p, float u, float v, float layer, const Tint& c) {
+    return {p.x, p.y, u, v, c.r, c.g, c.b, c.a, layer};
+}
+
+// Whether all n points lie on or beyond one edge of the viewport. Pixels are drawn where
+// their centres are covered, so such a shape covers none; a point that is not a number
+// never counts as beyond.
+bool OutsideViewport(const Pt* p, size_t n, const DrawState& s) {
+    const float left = static_cast<float>(s.vx), top = static_cast<float>(s.vy);
+    const float right = left + static_cast<float>(std::max(0, s.vw));
+    const float bottom = top + static_cast<float>(std::max(0, s.vh));
+    bool l = true, r = true, t = true, b = true;
+    for (size_t i = 0; i < n; ++i) {
+        l = l && p[i].x <= left;
+        r = r && p[i].x >= right;
+        t = t && p[i].y <= top;
+        b = b && p[i].y >= bottom;
+    }
+    return l || r || t || b;
 }
 
 // Ready to draw into the current context; false when there is none.
@@ -55,24 +79,24 @@ GraphicsContext* Begin() {
     return c;
 }
 
-void PushQuad(const Pt q[4], const gl::FrameTexture& t, const DrawState& s) {
+void PushQuad(const Pt q[4], const gl::FrameTexture& t, const Tint& c) {
     const float l = t.layer;
-    const gl::Vertex v[6] = {V(q[0], t.u0, t.v0, l, s), V(q[1], t.u1, t.v0, l, s),
-                             V(q[2], t.u1, t.v1, l, s), V(q[0], t.u0, t.v0, l, s),
-                             V(q[2], t.u1, t.v1, l, s), V(q[3], t.u0, t.v1, l, s)};
-    gl::PushTriangles(v, 6, t.atlas);
+    const gl::Vertex v[4] = {V(q[0], t.u0, t.v0, l, c), V(q[1], t.u1, t.v0, l, c),
+                             V(q[2], t.u1, t.v1, l, c), V(q[3], t.u0, t.v1, l, c)};
+    gl::PushQuad(v, t.atlas);
 }
 
 // A filled convex fan of device points in the current colour.
 void PushFan(const std::vector<Pt>& pts, const DrawState& s) {
-    if (pts.size() < 3) return;
+    if (pts.size() < 3 || OutsideViewport(pts.data(), pts.size(), s)) return;
     const gl::FrameTexture w = gl::WhiteTexel();
+    const Tint c(s);
     std::vector<gl::Vertex> v;
     v.reserve((pts.size() - 2) * 3);
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
-        v.push_back(V(pts[0], w.u0, w.v0, w.layer, s));
-        v.push_back(V(pts[i], w.u0, w.v0, w.layer, s));
-        v.push_back(V(pts[i + 1], w.u0, w.v0, w.layer, s));
+        v.push_back(V(pts[0], w.u0, w.v0, w.layer, c));
+        v.push_back(V(pts[i], w.u0, w.v0, w.layer, c));
+        v.push_back(V(pts[i + 1], w.u0, w.v0, w.layer, c));
     }
     gl::PushTriangles(v.data(), static_cast<int>(v.size()), w.atlas);
 }
@@ -206,14 +230,25 @@ namespace gl {
 void DrawFrameAt(Image* image, int frame, float px, float py, float lx, float ly) {
     GraphicsContext* c = Begin();
     if (!c) return;
-    FrameTexture t;
-    if (!ResolveFrame(image, frame, t)) return;
+    const std::vector<FramePiece>* pieces = ResolveFrame(image, frame);
+    if (!pieces) return;
     const DrawState& s = c->state;
     const float ax = s.ox + px, ay = s.oy + py;
-    const float r = lx + image->width, b = ly + image->height;
-    const Pt q[4] = {Place(s, ax, ay, lx, ly), Place(s, ax, ay, r, ly), Place(s, ax, ay, r, b),
-                     Place(s, ax, ay, lx, b)};
-    PushQuad(q, t, s);
+    const Tint tint(s);
+    // Where alpha 0 leaves the pixel beneath as it was, only a piece's ink is drawn.
+    const bool inkOnly = s.blend == MASKBLEND || s.blend == ALPHABLEND || s.blend == LIGHTBLEND;
+    // One quad per piece; pieces side by side share their corners exactly. A quad that
+    // covers no pixel of the viewport is left out.
+    for (const FramePiece& p : *pieces) {
+        const int x = inkOnly ? p.inkX : p.x, y = inkOnly ? p.inkY : p.y;
+        const int w = inkOnly ? p.inkW : p.w, h = inkOnly ? p.inkH : p.h;
+        if (w <= 0 || h <= 0) continue;
+        const float l = lx + static_cast<float>(x), t = ly + static_cast<float>(y);
+        const float r = lx + static_cast<float>(x + w), b = ly + static_cast<float>(y + h);
+        const Pt q[4] = {Place(s, ax, ay, l, t), Place(s, ax, ay, r, t), Place(s, ax, ay, r, b),
+                         Place(s, ax, ay, l, b)};
+        if (!OutsideViewport(q, 4, s)) PushQuad(q, inkOnly ? p.inkTexture : p.texture, tint);
+    }
 }
 }  // namespace gl
 

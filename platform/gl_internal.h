@@ -62,16 +62,29 @@ SDL_Window* HiddenWindow();
 bool CreateTarget(GraphicsContext& ctx);
 void DestroyTarget(GraphicsContext& ctx);
 
-// Texture location of an image frame: an atlas (one texture array), the layer in it and the
-// frame's UV box.
+// Texture location of an image frame, or of a piece of one: an atlas (one texture array),
+// the layer in it and the UV box.
 struct FrameTexture {
     int atlas = -1;
     float layer = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// Makes sure the frame is in an atlas (uploading it when new or changed).
-bool ResolveFrame(Image* image, int frame, FrameTexture& out);
+// A piece of a frame in an atlas: the frame's texels [x, x + w) x [y, y + h), kept in a
+// padded block whose corner is at (slotX, slotY) of the layer. Its ink is the part of it
+// where sampling can give alpha above 0 (empty when there is none): drawn with a blend that
+// leaves the pixel beneath as it was where alpha is 0, the rest changes nothing.
+struct FramePiece {
+    int x = 0, y = 0, w = 0, h = 0;
+    int layer = 0, slotX = 0, slotY = 0;
+    FrameTexture texture;
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+    FrameTexture inkTexture;
+};
+
+// Makes sure the frame is in an atlas (uploading it when new or changed) and gives its
+// pieces, all in one atlas: one piece unless the frame is too big to share a layer whole.
+const std::vector<FramePiece>* ResolveFrame(Image* image, int frame);
 // A texture location that samples opaque white, for shapes and lines: in the atlas being
 // drawn from where it can, so that shapes never split a batch of images.
 FrameTexture WhiteTexel();
@@ -87,6 +100,8 @@ struct Vertex {
 // Batching: vertices are queued until the target, blend, viewport or atlas changes.
 void BeginDraw(GraphicsContext& ctx);  // target, blend and viewport from ctx's state
 void PushTriangles(const Vertex* verts, int count, int atlas);
+// A quad of corners in order round it, drawn as two triangles sharing the first and third.
+void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();
 
@@ -104,8 +119,8 @@ struct ImageFrameData {
     Pixmap* pixels = nullptr;  // RGBA32, the frame's CPU pixel map
     uint32_t pixelGen = 1;     // bumped whenever the pixels change
     // Texture residency, managed by the atlases.
-    int atlas = -1, layer = 0;
-    int slotX = 0, slotY = 0, pad = 0;
+    int atlas = -1;
+    std::vector<gl::FramePiece> pieces;  // where its texels are, one block per piece
     uint32_t epoch = 0;
     uint32_t uploadedGen = 0;  // the pixels uploaded, and into which texture of the atlas
     uint32_t atlasGen = 0;
@@ -123,7 +138,8 @@ struct Image {
 };
 
 namespace gl {
-// Frees what a frame of an image being freed holds in the atlases: a texture of its own.
+// Gives back the blocks a frame of an image being freed holds in its atlas, for frames placed
+// later.
 void ReleaseFrame(ImageFrameData& frame);
 // Draws a frame whose local top-left corner sits at (lx, ly) before the current rotation
 // and scale, placed at the untransformed point (px, py) plus the origin. Used for glyphs.

@@ -1,4 +1,6 @@
 // The GL side of the drawing layer: one context, a texture atlas and a batching renderer.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -19,47 +21,47 @@ bool g_video = false;
 // ---- Atlas --------------------------------------------------------------------------
 // Frames live in texture arrays of square layers, one array per sampling kind (filtered
 // and/or mipmapped), so a batch draws from one texture and the fragment shader reads it
-// once per pixel; the layer is a vertex attribute. A frame too big to share a layer gets a
-// texture of its own. Arrays grow a layer at a time.
+// once per pixel; the layer is a vertex attribute. A frame too big to share a layer well is
+// kept in pieces, each in a block of its own, and drawn as one quad per piece, so that every
+// frame of a kind draws in the same batch. Arrays grow a layer at a time.
 constexpr int kLayerSize = 512;
-constexpr int kMipLevels = 3;  // halvings kept in shared layers; padding covers them
+constexpr int kMipLevels = 3;  // halvings kept; padding covers them
 constexpr int kPad = 8;
-constexpr int kWhiteSize = 4;    // every shared array starts with a white block for shapes
-constexpr int kMaxBlock = 2048;  // a frame whose padded block is bigger goes unpadded
+constexpr int kWhiteSize = 4;  // every array starts with a white block for shapes
 
 struct Shelf {
     int y = 0, h = 0, cursorX = 0;
 };
 
+// A block of a layer, given back by a frame that was freed.
+struct Block {
+    int layer = 0, x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Atlas {
     GLuint tex = 0;
     int w = 0, h = 0;
-    int kind = 0;  // bit 0 filtered, bit 1 mipmapped
-    bool dedicated = false;
-    bool mipDirty = false;
+    int kind = 0;               // bit 0 filtered, bit 1 mipmapped
     std::vector<Shelf> layers;  // the packing state of each layer
+    std::vector<Block> freed;   // blocks to use again before packing further
     uint32_t generation = 1;    // a new texture: every frame is uploaded again
-    ImageFrameData white;       // a white block for shapes, first in a shared array
+    ImageFrameData white;       // a white block for shapes, first in the array
     FrameTexture whiteTexel;
 };
 
 std::vector<Atlas> g_atlases;
 uint32_t g_epoch = 1;
-int g_last_shared = -1;  // the shared atlas drawn from last
+int g_last_atlas = -1;  // the atlas drawn from last
 
 int KindOf(int flags) {
     return ((flags & FILTEREDIMAGE) ? 1 : 0) | ((flags & MIPMAPPEDIMAGE) ? 2 : 0);
 }
 
 // Gives the texture new storage: every level of w x h x layers, empty.
-void Specify(GLuint tex, int w, int h, int layers, int kind, bool fullChain) {
+void Specify(GLuint tex, int w, int h, int layers, int kind) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, tex);
     const bool filtered = kind & 1, mip = kind & 2;
-    int levels = 1;
-    if (mip) {
-        const int most = fullChain ? 1000 : kMipLevels;
-        while (levels <= most && ((w >> levels) > 0 || (h >> levels) > 0)) ++levels;
-    }
+    const int levels = mip ? kMipLevels + 1 : 1;
     for (int l = 0; l < levels; ++l)
         glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, std::max(1, w >> l), std::max(1, h >> l),
                      layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -72,10 +74,10 @@ void Specify(GLuint tex, int w, int h, int layers, int kind, bool fullChain) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
-GLuint NewArray(int w, int h, int layers, int kind, bool fullChain) {
+GLuint NewArray(int w, int h, int layers, int kind) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
-    Specify(tex, w, h, layers, kind, fullChain);
+    Specify(tex, w, h, layers, kind);
     return tex;
 }
 
@@ -86,18 +88,31 @@ void DeleteTexture(GLuint& tex) {
     tex = 0;
 }
 
-// Adds a layer to a shared array: the texture gets new storage, into which the frames already
+// Adds a layer to an array: the texture gets new storage, into which the frames already
 // placed are uploaded again from their pixel maps when next drawn.
 void Grow(Atlas& a) {
     Flush();
     a.layers.emplace_back();
-    Specify(a.tex, a.w, a.h, static_cast<int>(a.layers.size()), a.kind, false);
+    Specify(a.tex, a.w, a.h, static_cast<int>(a.layers.size()), a.kind);
     a.generation++;
     UploadWhite(a);
 }
 
-// Finds room for a w x h block in a layer of the atlas, growing it when none has room.
+// Finds room for a w x h block in a layer of the atlas: the smallest freed block that holds
+// it, else the shelves, growing the array when none has room.
 void Allocate(Atlas& a, int w, int h, int& layer, int& x, int& y) {
+    auto best = a.freed.end();
+    for (auto it = a.freed.begin(); it != a.freed.end(); ++it)
+        if (it->w >= w && it->h >= h &&
+            (best == a.freed.end() || it->w * it->h < best->w * best->h))
+            best = it;
+    if (best != a.freed.end()) {
+        layer = best->layer;
+        x = best->x;
+        y = best->y;
+        a.freed.erase(best);
+        return;
+    }
     for (;;) {
         for (size_t i = 0; i < a.layers.size(); ++i) {
             Shelf& s = a.layers[i];
@@ -138,39 +153,98 @@ std::vector<uint8_t> Halve(const std::vector<uint8_t>& src, int w, int h) {
     return out;
 }
 
-void Upload(ImageFrameData& f, Atlas& a) {
-    const Pixmap& src = *f.pixels;
-    const int pad = f.pad;
-    // A shared block is a whole number of 8-texel cells; a frame of its own is just itself.
-    const int bw = pad ? (src.width + 2 * pad + 7) & ~7 : src.width;
-    const int bh = pad ? (src.height + 2 * pad + 7) & ~7 : src.height;
+// The padded block of a piece of n texels: a whole number of 8-texel cells, so that the
+// halved copies stay inside their padding.
+int BlockSide(int n) {
+    return (n + 2 * kPad + 7) & ~7;
+}
+
+void UploadPiece(const Pixmap& src, const FramePiece& p, Atlas& a) {
+    constexpr int pad = kPad;
+    const int bw = BlockSide(p.w), bh = BlockSide(p.h);
     std::vector<uint8_t> block(static_cast<size_t>(bw) * bh * 4, 0);
-    // The frame with its edge pixels repeated into the padding, so sampling near an edge
-    // never reads a neighbouring frame.
-    for (int by = 0; by < src.height + 2 * pad; ++by) {
-        const int sy = std::clamp(by - pad, 0, src.height - 1);
+    // The piece with the frame's texels around it in the padding, its edge texels repeated
+    // past the frame's edges, so sampling near an edge never reads a neighbouring frame and
+    // pieces side by side look like the whole frame.
+    for (int by = 0; by < p.h + 2 * pad; ++by) {
+        const int sy = std::clamp(p.y + by - pad, 0, src.height - 1);
         const uint8_t* row = src.Row(sy);
         uint8_t* dst = &block[static_cast<size_t>(by) * bw * 4];
-        for (int bx = 0; bx < src.width + 2 * pad; ++bx) {
-            const int sx = std::clamp(bx - pad, 0, src.width - 1);
+        for (int bx = 0; bx < p.w + 2 * pad; ++bx) {
+            const int sx = std::clamp(p.x + bx - pad, 0, src.width - 1);
             std::memcpy(dst + bx * 4, row + sx * 4, 4);
         }
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, f.slotX, f.slotY, f.layer, bw, bh, 1, GL_RGBA,
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, p.slotX, p.slotY, p.layer, bw, bh, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, block.data());
     if (!(a.kind & 2)) return;
-    if (a.dedicated) {
-        a.mipDirty = true;  // a texture of its own: its halvings are made before the next draw
-        return;
-    }
-    // The halvings of a shared block are made here: making them for the whole array is slow,
-    // and on the software renderer it kept the array's memory after it was deleted.
+    // The halvings of a block are made here: making them for the whole array is slow,
+    // and on the software renderer it kept the array's memory after it was deleted. A piece
+    // starts on a multiple of 8 texels, so its halvings are those of the whole frame.
     for (int l = 1; l <= kMipLevels; ++l) {
         block = Halve(block, bw >> (l - 1), bh >> (l - 1));
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, f.slotX >> l, f.slotY >> l, f.layer, bw >> l,
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, p.slotX >> l, p.slotY >> l, p.layer, bw >> l,
                         bh >> l, 1, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    }
+}
+
+void Upload(ImageFrameData& f, Atlas& a) {
+    for (const FramePiece& p : f.pieces) UploadPiece(*f.pixels, p, a);
+}
+
+FrameTexture TextureOf(const FramePiece& p, int atlas, int x, int y, int w, int h) {
+    const Atlas& a = g_atlases[static_cast<size_t>(atlas)];
+    const float iw = 1.0f / a.w, ih = 1.0f / a.h;
+    const int u = p.slotX + kPad + x - p.x, v = p.slotY + kPad + y - p.y;
+    return {atlas, static_cast<float>(p.layer), u * iw, v * ih, (u + w) * iw, (v + h) * ih};
+}
+
+// Looks at the frame's texels. Each piece's ink is the box of the frame's texels with alpha
+// above 0, widened by as far as sampling reads from where it samples (a texel or two; for the
+// halved copies, up to one and a half of their texels of 8), cut to the piece. A frame of one
+// colour throughout is sampled at a single point: any filter gives that colour there, and
+// with nothing to tell apart across the quad the renderer reads only the full-size texels.
+void Survey(ImageFrameData& f) {
+    const Pixmap& src = *f.pixels;
+    int x0 = src.width, y0 = src.height, x1 = 0, y1 = 0;
+    bool oneColour = true;
+    uint32_t first = 0;
+    std::memcpy(&first, src.Row(0), 4);
+    for (int y = 0; y < src.height; ++y) {
+        const uint8_t* row = src.Row(y);
+        for (int x = 0; x < src.width; ++x) {
+            uint32_t texel = 0;
+            std::memcpy(&texel, row + x * 4, 4);
+            oneColour = oneColour && texel == first;
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    const int reach = (g_atlases[static_cast<size_t>(f.atlas)].kind & 2) ? 16 : 2;
+    if (x1 > x0) {
+        x0 -= reach;
+        y0 -= reach;
+        x1 += reach;
+        y1 += reach;
+    }
+    for (FramePiece& p : f.pieces) {
+        p.inkX = std::max(p.x, x0);
+        p.inkY = std::max(p.y, y0);
+        p.inkW = std::max(0, std::min(p.x + p.w, x1) - p.inkX);
+        p.inkH = std::max(0, std::min(p.y + p.h, y1) - p.inkY);
+        if (oneColour) {
+            p.texture = TextureOf(p, f.atlas, p.x + p.w / 2, p.y + p.h / 2, 0, 0);
+            p.inkTexture = p.texture;
+        } else {
+            p.texture = TextureOf(p, f.atlas, p.x, p.y, p.w, p.h);
+            p.inkTexture = TextureOf(p, f.atlas, p.inkX, p.inkY, p.inkW, p.inkH);
+        }
     }
 }
 
@@ -185,24 +259,25 @@ void UploadWhite(Atlas& a) {
     Upload(a.white, a);
 }
 
-// A shared atlas of the kind, made with its white block when there is none yet.
-int SharedAtlas(int kind) {
+// The atlas of the kind, made with its white block when there is none yet.
+int AtlasOf(int kind) {
     for (size_t i = 0; i < g_atlases.size(); ++i)
-        if (!g_atlases[i].dedicated && g_atlases[i].kind == kind) return static_cast<int>(i);
+        if (g_atlases[i].kind == kind) return static_cast<int>(i);
     g_atlases.emplace_back();
     const int index = static_cast<int>(g_atlases.size()) - 1;
     Atlas& a = g_atlases.back();
     a.w = a.h = kLayerSize;
     a.kind = kind;
-    a.tex = NewArray(a.w, a.h, 1, kind, false);
+    a.tex = NewArray(a.w, a.h, 1, kind);
     a.layers.emplace_back();
     // The white block is padded like a frame, so its halvings stay white.
-    const int block = (kWhiteSize + 2 * kPad + 7) & ~7;
-    a.white.pad = kPad;
-    Allocate(a, block, block, a.white.layer, a.white.slotX, a.white.slotY);
+    const int block = BlockSide(kWhiteSize);
+    FramePiece& p = a.white.pieces.emplace_back();
+    p.w = p.h = kWhiteSize;
+    Allocate(a, block, block, p.layer, p.slotX, p.slotY);
     UploadWhite(a);
     const float c = (kPad + kWhiteSize * 0.5f) / kLayerSize;
-    a.whiteTexel = {index, 0, c, c, c, c};
+    a.whiteTexel = {index, static_cast<float>(p.layer), c, c, c, c};
     return index;
 }
 
@@ -247,8 +322,9 @@ struct Program {
     GLint size = -1;
 };
 Program g_programs[2];
-GLuint g_vao = 0, g_vbo = 0;
+GLuint g_vao = 0, g_vbo = 0, g_ibo = 0;
 std::vector<Vertex> g_verts;
+std::vector<GLuint> g_indices;  // three per triangle, into g_verts
 int g_batch_atlas = -1;
 GraphicsContext* g_target = nullptr;
 int g_blend = -1;
@@ -293,6 +369,8 @@ void InitPipeline() {
     glBindVertexArray(g_vao);
     glGenBuffers(1, &g_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
+    glGenBuffers(1, &g_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_ibo);  // kept in the vertex array
     const GLsizei stride = sizeof(Vertex);
     const struct {
         int size;
@@ -390,6 +468,12 @@ bool EnsureVideo() {
 bool EnsureContext() {
     if (g_context) return true;
     if (!EnsureVideo()) return false;
+    // The software renderer frees its frame's working memory every frame. The allocator
+    // keeps up to 8 MB free at the top of its heap for the next frame instead of handing it
+    // back to the system: every hand-back flushed the address caches of all processors and
+    // the next frame faulted the pages in again, which cost the game thread more than its
+    // drawing. (Large blocks still come from and go back to the system.)
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -475,70 +559,70 @@ void DestroyTarget(GraphicsContext& ctx) {
     ctx.direct = false;
 }
 
-bool ResolveFrame(Image* image, int frame, FrameTexture& out) {
-    if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return false;
-    ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
-    if (!f.pixels) return false;
-    if (f.epoch != g_epoch || f.atlas < 0) {
-        const int kind = KindOf(image->flags);
-        const int w = image->width, h = image->height;
-        // Blocks on a grid of 8 so the halved copies stay inside their padding. A block that
-        // would fill a layer alone gets a texture of the block's size instead, padded and
-        // halved alike, so it looks the same; only a frame bigger than any block goes unpadded,
-        // its whole chain of halvings made by the renderer.
-        const int bw = (w + 2 * kPad + 7) & ~7, bh = (h + 2 * kPad + 7) & ~7;
-        const int half = kLayerSize / 2;
-        if (bw > kLayerSize || bh > kLayerSize || (bw > half && bh > half)) {
-            const bool padded = bw <= kMaxBlock && bh <= kMaxBlock;
-            Atlas a;
-            a.w = padded ? bw : w;
-            a.h = padded ? bh : h;
-            a.kind = kind;
-            a.dedicated = true;
-            a.tex = NewArray(a.w, a.h, 1, kind, !padded);
-            a.layers.emplace_back();
-            g_atlases.push_back(a);
-            f.atlas = static_cast<int>(g_atlases.size()) - 1;
-            f.layer = f.slotX = f.slotY = 0;
-            f.pad = padded ? kPad : 0;
-        } else {
-            f.atlas = SharedAtlas(kind);
-            Allocate(g_atlases[static_cast<size_t>(f.atlas)], bw, bh, f.layer, f.slotX, f.slotY);
-            f.pad = kPad;
+namespace {
+// A side of n texels in runs of at most `most` texels, each starting on a multiple of 8
+// texels, so that their halvings are those of the whole frame.
+std::vector<std::pair<int, int>> Runs(int n, int most) {
+    const int count = (n + most - 1) / most;
+    const int run = ((n + count - 1) / count + 7) & ~7;
+    std::vector<std::pair<int, int>> runs;
+    for (int at = 0; at < n; at += run) runs.emplace_back(at, std::min(run, n - at));
+    return runs;
+}
+
+// Places a frame of the image in the array of its kind: whole when its block fits a layer
+// beside others, else in as few pieces as do: a side longer than a layer is cut to fit one,
+// and of a frame big both ways the longer side is cut to half a layer.
+void PlaceFrame(const Image& image, ImageFrameData& f) {
+    const int w = image.width, h = image.height;
+    const int bw = BlockSide(w), bh = BlockSide(h), half = kLayerSize / 2;
+    int mostX = kLayerSize - 2 * kPad, mostY = mostX;
+    if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
+    f.atlas = AtlasOf(KindOf(image.flags));
+    Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
+    f.pieces.clear();
+    for (const auto& [y, ph] : Runs(h, mostY))
+        for (const auto& [x, pw] : Runs(w, mostX)) {
+            FramePiece& p = f.pieces.emplace_back();
+            p.x = x;
+            p.y = y;
+            p.w = pw;
+            p.h = ph;
+            Allocate(a, BlockSide(pw), BlockSide(ph), p.layer, p.slotX, p.slotY);
+            p.texture = TextureOf(p, f.atlas, x, y, pw, ph);
         }
-        f.epoch = g_epoch;
-        f.uploadedGen = 0;
-    }
+    f.epoch = g_epoch;
+    f.uploadedGen = 0;
+}
+}  // namespace
+
+const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
+    if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return nullptr;
+    ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
+    if (!f.pixels) return nullptr;
+    if (f.epoch != g_epoch || f.atlas < 0) PlaceFrame(*image, f);
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
+        Survey(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
     }
-    const float iw = 1.0f / a.w, ih = 1.0f / a.h;
-    out.atlas = f.atlas;
-    out.layer = static_cast<float>(f.layer);
-    out.u0 = (f.slotX + f.pad) * iw;
-    out.v0 = (f.slotY + f.pad) * ih;
-    out.u1 = (f.slotX + f.pad + image->width) * iw;
-    out.v1 = (f.slotY + f.pad + image->height) * ih;
-    return true;
+    return &f.pieces;
 }
 
 void ReleaseFrame(ImageFrameData& f) {
     if (f.epoch != g_epoch || f.atlas < 0) return;
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
-    if (!a.dedicated || !a.tex) return;
-    if (g_batch_atlas == f.atlas) Flush();
-    DeleteTexture(a.tex);
+    if (g_batch_atlas == f.atlas) Flush();  // queued quads may still read the blocks
+    for (const FramePiece& p : f.pieces)
+        a.freed.push_back({p.layer, p.slotX, p.slotY, BlockSide(p.w), BlockSide(p.h)});
     f.atlas = -1;
 }
 
 FrameTexture WhiteTexel() {
-    int atlas = g_batch_atlas >= 0 && !g_atlases[static_cast<size_t>(g_batch_atlas)].dedicated
-                    ? g_batch_atlas
-                    : g_last_shared;
-    if (atlas < 0) atlas = SharedAtlas(KindOf(FILTEREDIMAGE | MIPMAPPEDIMAGE));  // the usual
+    int atlas = g_batch_atlas >= 0 ? g_batch_atlas : g_last_atlas;
+    if (atlas < 0) atlas = AtlasOf(KindOf(FILTEREDIMAGE | MIPMAPPEDIMAGE));  // the usual
     return g_atlases[static_cast<size_t>(atlas)].whiteTexel;
 }
 
@@ -547,7 +631,7 @@ void DropTextures() {
     for (Atlas& a : g_atlases) DeleteTexture(a.tex);
     g_atlases.clear();
     g_epoch++;
-    g_batch_atlas = g_last_shared = -1;
+    g_batch_atlas = g_last_atlas = -1;
 }
 
 void BeginDraw(GraphicsContext& ctx) {
@@ -573,18 +657,34 @@ void BeginDraw(GraphicsContext& ctx) {
     }
 }
 
-void PushTriangles(const Vertex* verts, int count, int atlas) {
+namespace {
+// Queues vertices for drawing from the atlas, flushing the batch of another atlas first;
+// gives the index of the first.
+GLuint Queue(const Vertex* verts, int count, int atlas) {
     if (atlas != g_batch_atlas) {
         Flush();
-        g_batch_atlas = atlas;
-        if (!g_atlases[static_cast<size_t>(atlas)].dedicated) g_last_shared = atlas;
+        g_batch_atlas = g_last_atlas = atlas;
     }
+    const auto first = static_cast<GLuint>(g_verts.size());
     g_verts.insert(g_verts.end(), verts, verts + count);
+    return first;
+}
+}  // namespace
+
+void PushTriangles(const Vertex* verts, int count, int atlas) {
+    const GLuint first = Queue(verts, count, atlas);
+    for (int i = 0; i < count; ++i) g_indices.push_back(first + static_cast<GLuint>(i));
+}
+
+void PushQuad(const Vertex corners[4], int atlas) {
+    const GLuint i = Queue(corners, 4, atlas);
+    g_indices.insert(g_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void Flush() {
     if (g_verts.empty() || !g_target) {
         g_verts.clear();
+        g_indices.clear();
         return;
     }
     Atlas& a = g_atlases[static_cast<size_t>(g_batch_atlas)];
@@ -592,17 +692,17 @@ void Flush() {
     glUseProgram(p.id);
     glBindVertexArray(g_vao);
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
-    if (a.mipDirty) {
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-        a.mipDirty = false;
-    }
     glUniform2f(p.size, static_cast<float>(g_target->width), static_cast<float>(g_target->height));
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g_verts.size() * sizeof(Vertex)),
                  g_verts.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g_verts.size()));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(g_indices.size() * sizeof(GLuint)), g_indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g_indices.size()), GL_UNSIGNED_INT, nullptr);
     ++g_draw_calls;
     g_verts.clear();
+    g_indices.clear();
 }
 
 int64_t DrawCalls() {

@@ -1,7 +1,10 @@
 // Drawing read back from the game display's back buffer.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/font.h"
+#include "platform/gl_internal.h"
 #include "tests/support/gl_fixture.h"
 
 using Box = std::array<int, 4>;
@@ -334,4 +337,356 @@ TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
         for (int x = 41; x < 55; x += 3)
             EXPECT_EQ(Px(x, y), (std::array<int, 3>{101, 101, 50})) << x << "," << y;
     FreeImage(img);
+}
+
+namespace {
+
+// An image whose every texel tells where it is: red and green the low bytes of x and y,
+// blue their high bits.
+Image* WhereImage(int w, int h) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = static_cast<uint8_t>(x & 255);
+            d[1] = static_cast<uint8_t>(y & 255);
+            d[2] = static_cast<uint8_t>((x >> 8) * 16 + (y >> 8));
+            d[3] = 255;
+        }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, 0);
+}
+
+// Single texels alternating 200 and 0 in red, filtered: sampled between two texels anywhere
+// it gives about half.
+Image* CheckerImage(int w, int h, int flags) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = (x + y) % 2 ? 200 : 0;
+            d[1] = 0;
+            d[2] = 50;
+            d[3] = 255;
+        }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, flags);
+}
+
+struct BigFrame {
+    int w, h;
+};
+// Tall, wide, big both ways, and longer than a layer both ways.
+const BigFrame kBigFrames[] = {{40, 1100}, {1100, 40}, {300, 290}, {1000, 600}};
+
+}  // namespace
+
+TEST_F(DisplayTest, FramesTooBigToShareALayerShowEveryTexelWhereItBelongs) {
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : kBigFrames) {
+        Image* img = WhereImage(f.w, f.h);
+        // The screen looks at the frame part by part until every texel has been seen.
+        for (int oy = 0; oy < f.h; oy += kH)
+            for (int ox = 0; ox < f.w; ox += kW) {
+                Cls();
+                DrawImage(img, static_cast<float>(-ox), static_cast<float>(-oy));
+                Read();
+                int wrong = 0;
+                for (int y = 0; y < std::min(kH, f.h - oy); ++y)
+                    for (int x = 0; x < std::min(kW, f.w - ox); ++x) {
+                        const int tx = x + ox, ty = y + oy;
+                        const std::array<int, 3> want{tx & 255, ty & 255,
+                                                      (tx >> 8) * 16 + (ty >> 8)};
+                        if (Px(x, y) != want && wrong++ < 3)
+                            ADD_FAILURE() << f.w << "x" << f.h << " texel " << tx << "," << ty;
+                    }
+                EXPECT_EQ(wrong, 0) << f.w << "x" << f.h << " seen from " << ox << "," << oy;
+            }
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, FilteredBigFramesBlendAcrossTheirPiecesAsAcrossAnyTexels) {
+    // Sampled half-way between texels, every pixel mixes 200 and 0; a piece padded with
+    // anything but its neighbour's texels would show 0 or 200 along the cut.
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : kBigFrames) {
+        Image* img = CheckerImage(f.w, f.h, FILTEREDIMAGE);
+        for (int oy = 0; oy + 1 < f.h; oy += kH - 2)
+            for (int ox = 0; ox + 1 < f.w; ox += kW - 2) {
+                Cls();
+                DrawImage(img, -ox - 0.5f, -oy - 0.5f);
+                Read();
+                int wrong = 0;
+                for (int y = 0; y < std::min(kH, f.h - oy - 1); ++y)
+                    for (int x = 0; x < std::min(kW, f.w - ox - 1); ++x) {
+                        const int red = Px(x, y)[0];
+                        if ((red < 80 || red > 120) && wrong++ < 3)
+                            ADD_FAILURE() << f.w << "x" << f.h << " pixel of texel " << x + ox
+                                          << "," << y + oy << ": " << red;
+                    }
+                EXPECT_EQ(wrong, 0) << f.w << "x" << f.h << " seen from " << ox << "," << oy;
+            }
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, BigMipmappedFramesDrawnAtAQuarterShowTheirHalvedCopiesAcrossPieces) {
+    // Blocks of 4 x 4 texels alternating 200 and 0: each halved twice is one texel of its
+    // block's colour, so at a quarter the pixels alternate too, also beyond a cut between
+    // pieces; halvings of a piece that did not start on the whole frame's grid of 4 mix
+    // neighbouring blocks.
+    const BigFrame sizes[] = {{64, 900}, {900, 64}, {600, 560}};
+    SetScale(0.25f, 0.25f);
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : sizes) {
+        std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(f.w, f.h, PixFormat::RGBA32),
+                                                     FreePixmap);
+        for (int y = 0; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) {
+                uint8_t* d = p->Row(y) + x * 4;
+                d[0] = (x / 4 + y / 4) % 2 ? 200 : 0;
+                d[1] = 0;
+                d[2] = 50;
+                d[3] = 255;
+            }
+        AutoMidHandle(false);
+        Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+        Cls();
+        DrawImage(img, 0, 0);
+        Read();
+        int wrong = 0;
+        for (int y = 1; y + 1 < std::min(kH, f.h / 4); ++y)
+            for (int x = 1; x + 1 < std::min(kW, f.w / 4); ++x) {
+                const int want = (x + y) % 2 ? 200 : 0, red = Px(x, y)[0];
+                if (std::abs(red - want) > 12 && wrong++ < 3)
+                    ADD_FAILURE() << f.w << "x" << f.h << " at " << x << "," << y << ": " << red;
+            }
+        EXPECT_EQ(wrong, 0) << f.w << "x" << f.h;
+        FreeImage(img);
+    }
+}
+
+TEST_F(DisplayTest, AFreedFrameGivesItsPlaceToTheNextOfItsSizeWhichShowsItsOwnPixels) {
+    // Pictures made afresh for a window shown again and again keep using the same texels.
+    SetBlend(SOLIDBLEND);
+    for (const BigFrame& f : {BigFrame{20, 20}, BigFrame{1000, 600}}) {
+        Image* first = SolidImage(f.w, f.h, 200, 0, 0);
+        DrawImage(first, 0, 0);
+        std::vector<std::array<int, 3>> places;
+        for (const gl::FramePiece& p : *gl::ResolveFrame(first, 0))
+            places.push_back({p.layer, p.slotX, p.slotY});
+        FreeImage(first);
+        Image* next = SolidImage(f.w, f.h, 0, 0, 200);
+        DrawImage(next, 0, 0);
+        std::vector<std::array<int, 3>> nextPlaces;
+        for (const gl::FramePiece& p : *gl::ResolveFrame(next, 0))
+            nextPlaces.push_back({p.layer, p.slotX, p.slotY});
+        std::sort(places.begin(), places.end());
+        std::sort(nextPlaces.begin(), nextPlaces.end());
+        EXPECT_EQ(nextPlaces, places) << f.w << "x" << f.h;
+        Read();
+        EXPECT_EQ(Px(std::min(kW, f.w) - 1, std::min(kH, f.h) - 1), (std::array<int, 3>{0, 0, 200}))
+            << f.w << "x" << f.h;
+        EXPECT_EQ(Px(5, 5), (std::array<int, 3>{0, 0, 200})) << f.w << "x" << f.h;
+        FreeImage(next);
+    }
+}
+
+TEST_F(DisplayTest, ShapesWhollyOutsideTheViewportAreLeftOutAndNoPixelInsideIsLost) {
+    // The viewport's pixels run from 100 to 149 across and 80 to 119 down.
+    struct Case {
+        const char* what;
+        float x, y, degrees, size;
+        int px, py;  // a pixel it must light
+    };
+    const Case cases[] = {
+        {"reaching the last column by 0.6", 149.4f, 90, 0, 20, 149, 95},
+        {"reaching the first column by 0.6", 80.6f, 90, 0, 20, 100, 95},
+        {"reaching the last row by 0.6", 110, 119.4f, 0, 20, 115, 119},
+        {"turned to cover it, every corner outside", 125, 40, 45, 120, 125, 100},
+    };
+    Image* img = SolidImage(1, 1, 0, 200, 0);
+    SetViewport(100, 80, 50, 40);
+    for (const Case& c : cases) {
+        SetClsColor(0, 0, 0);
+        Cls();
+        SetRotation(c.degrees);
+        SetScale(c.size, c.size);
+        DrawImage(img, c.x, c.y);
+        Read();
+        EXPECT_EQ(Px(c.px, c.py), (std::array<int, 3>{0, 200, 0})) << "image " << c.what;
+        Cls();
+        SetColor(0, 200, 0);
+        DrawRect(c.x, c.y, 1, 1);
+        SetColor(255, 255, 255);
+        Read();
+        EXPECT_EQ(Px(c.px, c.py), (std::array<int, 3>{0, 200, 0})) << "rectangle " << c.what;
+    }
+    // Beyond each edge, also with an edge on the viewport's: nothing is queued, so nothing
+    // is drawn.
+    SetRotation(0);
+    SetScale(20, 20);
+    Flip(0);
+    const int64_t before = DrawCallCount();
+    for (const float x : {80.0f, 151.0f})
+        for (const float y : {30.0f, 90.0f, 121.0f}) DrawImage(img, x, y);
+    for (const float y : {60.0f, 121.0f}) DrawImage(img, 110, y);
+    DrawRect(80, 60, 1, 1);
+    Flip(0);
+    EXPECT_EQ(DrawCallCount() - before, 0);
+    FreeImage(img);
+}
+
+namespace {
+
+// A transparent frame with opaque squares of texels: corner x, y and side.
+Image* SpeckImage(int w, int h, std::initializer_list<std::array<int, 3>> specks, int flags) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(w, h, PixFormat::RGBA32), FreePixmap);
+    std::fill(p->pixels.begin(), p->pixels.end(), 0);
+    for (const auto& [x0, y0, side] : specks)
+        for (int y = y0; y < y0 + side; ++y)
+            for (int x = x0; x < x0 + side; ++x) {
+                uint8_t* d = p->Row(y) + x * 4;
+                d[0] = 250;
+                d[1] = 250;
+                d[2] = 0;
+                d[3] = 255;
+            }
+    AutoMidHandle(false);
+    return ImageFromPixmap(*p, flags);
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, TransparentTexelsChangeNothingUnderBlendsThatKeepWhatIsBeneath) {
+    // A speck in the middle of a big transparent frame, drawn with each sampling at scales
+    // down past the smallest halved copy, touches the same pixels as when another speck
+    // far away makes the whole frame count. The speck is 16 texels wide, so that the mask
+    // blend shows it even in the smallest copy.
+    struct Case {
+        int flags;
+        float scale;
+    };
+    const Case cases[] = {{0, 1.0f},
+                          {FILTEREDIMAGE, 1.7f},
+                          {FILTEREDIMAGE, 0.6f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 1.0f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.45f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.2f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.11f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0.06f}};
+    const int blends[] = {ALPHABLEND, LIGHTBLEND, MASKBLEND};
+    const std::array<int, 3> kGrey{90, 90, 90};
+    for (const Case& c : cases)
+        for (const int blend : blends) {
+            std::vector<std::array<int, 3>> shown[2];
+            for (int far = 0; far < 2; ++far) {
+                Image* img = far ? SpeckImage(400, 400, {{192, 184, 16}, {0, 0, 1}}, c.flags)
+                                 : SpeckImage(400, 400, {{192, 184, 16}}, c.flags);
+                SetClsColor(90, 90, 90);
+                Cls();
+                SetBlend(blend);
+                SetScale(c.scale, c.scale);
+                DrawImage(img, 160.3f - 200 * c.scale, 120.6f - 192 * c.scale);
+                Read();
+                // Around the speck, wider than any sampling reaches, short of the far one.
+                const int r = std::max(4, static_cast<int>(48 * c.scale));
+                for (int y = 120 - r; y <= 120 + r; ++y)
+                    for (int x = 160 - r; x <= 160 + r; ++x) shown[far].push_back(Px(x, y));
+                FreeImage(img);
+            }
+            // The same pixels touched, in the same colours but for the last bit of rounding
+            // where the texture coordinates are worked out from the corners of another quad.
+            int wrong = 0;
+            for (size_t i = 0; i < shown[0].size(); ++i) {
+                const std::array<int, 3>&a = shown[0][i], &b = shown[1][i];
+                const bool touched = a != kGrey, near = std::abs(a[0] - b[0]) <= 1 &&
+                                                        std::abs(a[1] - b[1]) <= 1 &&
+                                                        std::abs(a[2] - b[2]) <= 1;
+                if ((touched != (b != kGrey) || !near) && wrong++ < 3)
+                    ADD_FAILURE() << "flags " << c.flags << ", scale " << c.scale << ", blend "
+                                  << blend << ": pixel " << i;
+            }
+            EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), kGrey),
+                      static_cast<long>(shown[0].size()))
+                << "the speck shows";
+        }
+    SetClsColor(0, 0, 0);
+}
+
+TEST_F(DisplayTest, AWhollyTransparentFrameIsLeftOutOnlyWhereItWouldChangeNothing) {
+    // Solid and shade blends change the pixels under transparent black texels, the others
+    // do not.
+    struct Case {
+        int blend;
+        std::array<int, 3> after;
+    };
+    const Case cases[] = {{ALPHABLEND, {90, 90, 90}},
+                          {LIGHTBLEND, {90, 90, 90}},
+                          {MASKBLEND, {90, 90, 90}},
+                          {SOLIDBLEND, {0, 0, 0}},
+                          {SHADEBLEND, {0, 0, 0}}};
+    Image* img = SpeckImage(64, 64, {}, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    for (const Case& c : cases) {
+        SetClsColor(90, 90, 90);
+        Cls();
+        SetBlend(c.blend);
+        DrawImage(img, 10, 10);
+        Read();
+        EXPECT_EQ(Px(40, 40), c.after) << "blend " << c.blend;
+    }
+    SetClsColor(0, 0, 0);
+    FreeImage(img);
+}
+
+TEST_F(DisplayTest, AFrameOfOneColourShowsThePixelsOfItsTexelsAtAnyScaleAndTurn) {
+    // The same frame with one texel changed in a corner is sampled texel by texel: away
+    // from that corner both show exactly the same pixels.
+    struct Case {
+        int flags;
+        float degrees, sx, sy;
+    };
+    const Case cases[] = {{0, 0, 1, 1},
+                          {FILTEREDIMAGE, 7, 2.3f, 0.9f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 0, 0.16f, 1.4f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, -20, 0.3f, 0.3f},
+                          {FILTEREDIMAGE | MIPMAPPEDIMAGE, 90, 0.07f, 0.5f}};
+    for (const Case& c : cases) {
+        std::vector<std::array<int, 3>> shown[2];
+        for (int odd = 0; odd < 2; ++odd) {
+            std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 600, PixFormat::RGBA32),
+                                                         FreePixmap);
+            for (size_t i = 0; i < p->pixels.size(); i += 4) {
+                p->pixels[i] = p->pixels[i + 1] = p->pixels[i + 2] = 242;
+                p->pixels[i + 3] = 255;
+            }
+            if (odd) p->Row(599)[63 * 4] = 0;
+            AutoMidHandle(false);
+            Image* img = ImageFromPixmap(*p, c.flags);
+            SetClsColor(20, 30, 40);
+            Cls();
+            SetBlend(ALPHABLEND);
+            SetAlpha(0.995f);
+            SetColor(80, 100, 200);
+            SetTransform(c.degrees, c.sx, c.sy);
+            DrawImage(img, 100.4f, 10.7f);
+            Read();
+            // The rows and columns the odd corner's sampling can reach are left out.
+            float corners[8];
+            ImageQuad(img, 100.4f, 10.7f, 0, corners);
+            const float ox = corners[4], oy = corners[5];  // the odd corner's side
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (std::hypot(x - ox, y - oy) > 20) shown[odd].push_back(Px(x, y));
+            FreeImage(img);
+        }
+        EXPECT_EQ(shown[0], shown[1]) << "flags " << c.flags << ", turned " << c.degrees;
+        EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), std::array<int, 3>{20, 30, 40}),
+                  static_cast<long>(shown[0].size()));
+    }
+    SetTransform(0, 1, 1);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    SetClsColor(0, 0, 0);
 }

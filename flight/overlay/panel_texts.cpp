@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "flight/dynamics.h"
@@ -49,7 +50,11 @@ void PanelTexts() {
 
     SetScale(1.575f, 1.575f);
     SetColor(220, 0, 0);
-    if (FLAPS != 0) DrawText("F" + std::to_string(FLAPS), -369, -144);
+    if (FLAPS != 0) {
+        char flaps[8];
+        std::snprintf(flaps, sizeof flaps, "F%d", FLAPS);
+        DrawText(flaps, -369, -144);
+    }
     if (GEARS != 0) DrawText("G", -210, -144);
     if (TAILH != 0) DrawText("H", -210, -20);
     if (WINDS != 0) DrawText("W", 194, -16);

@@ -27,7 +27,7 @@ using Buffer = std::vector<double>;
 
 // splitmix64: small, fast and the same on every platform.
 class Rng {
-  public:
+public:
     explicit Rng(uint64_t seed) : state_(seed) {}
     uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -39,7 +39,7 @@ class Rng {
     double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
     double Signed() { return Range(-1.0, 1.0); }
 
-  private:
+private:
     uint64_t state_;
 };
 
@@ -51,7 +51,7 @@ Buffer WhiteNoise(size_t n, Rng& rng) {
 
 // Topology-preserving state-variable filter; the cutoff may change every sample.
 class Svf {
-  public:
+public:
     struct Out {
         double low, band, high;
     };
@@ -73,7 +73,7 @@ class Svf {
         return {v2, v1, x - k_ * v1 - v2};
     }
 
-  private:
+private:
     double rate_, g_ = 0, k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
     double ic1_ = 0, ic2_ = 0;
 };
@@ -249,7 +249,7 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 
 void PutId(std::vector<uint8_t>& v, const char* id) {
-    v.insert(v.end(), id, id + 4);
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(id[i]));
 }
 
 std::vector<uint8_t> Encode(const Sound& s) {

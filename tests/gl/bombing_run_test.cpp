@@ -19,6 +19,7 @@
 #include "platform/collide.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "tests/support/flight_plans.h"
 #include "tests/support/flight_script.h"
 #include "tests/support/solid_image.h"
 
@@ -40,11 +41,6 @@ std::string State() {
                   XX[0], YHT[0], XXd[0], FlightScript::Pitch(), BOMBS, BOOMB, ContB, HITS[0], CRASH,
                   DOWN[0]);
     return text;
-}
-
-// Holds the plane near a height above the sea, climbing or sinking at most 25 ft/s.
-void HoldHeight(FlightScript& fly, float feet) {
-    fly.HoldClimb(std::clamp(0.4f * (feet - YHT[0]), -25.0f, 25.0f));
 }
 
 // Flies on at the heights that height(x) asks until done() holds; the messages posted on

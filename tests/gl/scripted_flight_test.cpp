@@ -21,11 +21,11 @@
 #include "platform/collide.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "tests/support/flight_plans.h"
 #include "tests/support/flight_script.h"
+#include "tests/support/score_check.h"
 
 namespace {
-
-constexpr float kRunwayEnd = 2640;  // the home runway: world x 0 to 2,640 ft
 
 // The plane's state in a line, for failure messages.
 std::string State() {
@@ -45,33 +45,6 @@ bool LayersEmptyAroundThePlane(uint32_t mask) {
     SetScale(16, 0.4f);  // the white column: 512 x 576 px
     return CollideImage(UnderG, static_cast<int>(XO[0]), static_cast<int>(YO[0]) - 288, 0, mask, 0)
         .empty();
-}
-
-// The glide path to a touchdown a given distance past the runway's threshold at world x 0
-// (reached across the wrap from the left).
-void FollowGlidePath(FlightScript& fly, float touchdown) {
-    const float left = (XX[0] > 84480 ? kWorldLength - XX[0] : -XX[0]) + touchdown;
-    fly.HoldClimb(std::clamp(-(YHT[0] - 8) * XXd[0] / std::max(left, 300.0f), -35.0f, 0.0f));
-}
-
-std::vector<std::string> Shown() {
-    return {ScoreMessages().shown.begin(), ScoreMessages().shown.end()};
-}
-
-bool WasPosted(const std::string& text) {
-    const auto& posted = ScoreMessages().posted;
-    return std::find(posted.begin(), posted.end(), text) != posted.end();
-}
-
-// Runs frames until no message waits or shows, then checks that the score is the sum of the
-// points of the messages shown, less 5 for each hit taken from the other aircraft (these
-// flights fire no shot).
-void ExpectEveryMessageScored(FlightScript& fly) {
-    fly.RunUntil([] { return ScoreMSG.empty() && ScoreTMP.empty(); }, 2000);
-    EXPECT_TRUE(ScoreMSG.empty() && ScoreTMP.empty()) << "still showing " << ScoreTMP;
-    int32_t sum = 0;
-    for (const std::string& text : Shown()) sum += MessagePoints(text);
-    EXPECT_EQ(SCORE, sum - 5 * HITS[0]);
 }
 
 // The state the scoring rules judge, kept from the judging (phase-5) frames: the frame on
@@ -133,7 +106,7 @@ TEST(ScriptedFlight, TakeOffFromTheHomeRunwayAndRaiseTheGear) {
     EXPECT_LE(takeOff.Before().height, 75);
     EXPECT_EQ(STOPT, 0);
     ExpectEveryMessageScored(fly);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"RUNWAY TAKEOFF +30"});
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"RUNWAY TAKEOFF +30"});
     EXPECT_EQ(SCORE, 30);
     fly.Close();
 }
@@ -176,8 +149,8 @@ TEST(ScriptedFlight, ApproachAndLandOnTheHomeRunwayAndStop) {
     EXPECT_FALSE(std::fabs(landing.Before().groundSpeed) < 4 && landing.Before().gearLoad > 10);
     EXPECT_EQ(STOPT, 1);
     ExpectEveryMessageScored(fly);
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "RUNWAY LANDING +40");
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back(), "RUNWAY LANDING +40");
     fly.Close();
 }
 
@@ -207,7 +180,7 @@ TEST(ScriptedFlight, CatapultLaunchFromTheCarrierDeck) {
     EXPECT_GT(takeOff.At().height, 150);
     EXPECT_LE(takeOff.Before().height, 150);
     ExpectEveryMessageScored(fly);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"CARRIER TAKEOFF +40"});
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"CARRIER TAKEOFF +40"});
     fly.Close();
 }
 
@@ -227,9 +200,7 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
         ASSERT_TRUE(fly.RunUntil(
             [&] {
                 // Down to the deck, 58 ft above the sea, just past its first cable.
-                const float left = 84580 - XX[0];
-                fly.HoldClimb(
-                    std::clamp(-(-YY[0] - 66) * XXd[0] / std::max(left, 200.0f), -30.0f, 0.0f));
+                GlideTo(fly, 84580, 66, 200);
                 caught = std::max(caught, CABLE);
                 return YA < 0 || TouchWheel != 0 || XX[0] > 85400 || CRASH != 0;
             },
@@ -295,7 +266,7 @@ TEST(ScriptedFlight, FlyingIntoAHillsideCrashesAndTheWreckSlows) {
         EXPECT_EQ(MENUS, scoring);
         EXPECT_EQ(SCORE, scoring ? -80 : 0);
         if (scoring) {
-            EXPECT_EQ(Shown(), std::vector<std::string>{"PLANE CRASH -80"});
+            EXPECT_EQ(ShownMessages(), std::vector<std::string>{"PLANE CRASH -80"});
             EXPECT_TRUE(ScoreTMP.empty());
             EXPECT_LT(std::fabs(XXd[0]), 3.4f);
             EXPECT_EQ(PAUSE, 1);
@@ -321,9 +292,10 @@ TEST(ScriptedFlight, ALandingOnTheSeaSpraysThenSinks) {
         << "afloat: " << State();
     EXPECT_GT(sprayed, 0) << "no spray before the crash";
     EXPECT_GT(YY[0], 25) << "crashed before sinking";
-    EXPECT_TRUE(Shown().empty()) << "a sea landing is no landing: " << Shown().front();
+    EXPECT_TRUE(ShownMessages().empty())
+        << "a sea landing is no landing: " << ShownMessages().front();
     ExpectEveryMessageScored(fly);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"PLANE CRASH -80"});
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"PLANE CRASH -80"});
     fly.Close();
 }
 
@@ -356,8 +328,8 @@ TEST(ScriptedFlight, ABellyLandingScrapesAndTearsOffTheFlaps) {
     fly.RunUntil([] { return MENUS != 0; }, 1500);
     EXPECT_EQ(MENUS, 1);
     EXPECT_TRUE(ScoreMSG.empty() && ScoreTMP.empty());
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), dirt ? "ROUGH LANDING +30" : "RUNWAY LANDING +40");
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back(), dirt ? "ROUGH LANDING +30" : "RUNWAY LANDING +40");
     ExpectEveryMessageScored(fly);
     fly.Close();
 }
@@ -372,9 +344,7 @@ TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
     fly.Throttle(65);
     ASSERT_TRUE(fly.RunUntil(
         [&] {
-            const float left = runway + 1000 - XX[0];
-            fly.HoldClimb(std::clamp(-(-YY[0] - height - 12) * XXd[0] / std::max(left, 300.0f),
-                                     -30.0f, 0.0f));
+            GlideTo(fly, runway + 1000, height + 12, 300);
             return YA < 0 || TouchWheel != 0 || CRASH != 0;
         },
         3000))
@@ -388,8 +358,8 @@ TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
     EXPECT_LT(XX[0], runwayEnd) << "ran off the runway";
     EXPECT_NEAR(YHT[0], 12, 6) << "not resting on its wheels";
     ExpectEveryMessageScored(fly);
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "RUNWAY LANDING +40") << "the atoll course counts as runway";
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back(), "RUNWAY LANDING +40") << "the atoll course counts as runway";
     fly.Close();
 }
 
@@ -464,7 +434,7 @@ TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
     EXPECT_LT(YA, 0.127f);  // on its wheels
     // The half loop and half roll make a forward loop: the roll turns the reference round.
     ExpectEveryMessageScored(fly);
-    const std::vector<std::string> shown = Shown();
+    const std::vector<std::string> shown = ShownMessages();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.front(), "RUNWAY TAKEOFF +30");
     EXPECT_NE(std::find(shown.begin(), shown.end(), "FORWARD LOOP +30"), shown.end());

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/startup.h"
+#include "flight/controls.h"
 #include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
@@ -34,39 +35,40 @@ public:
     // opens itself on the 33rd frame of a first flight is skipped by starting past it.
     bool Open(int mission, int zoom = 4, int frameMs = 16, int width = 1280, int height = 720,
               int seed = 5000) {
-        static bool started = false;
-        if (!started) {
-            StartUpPreamble();
-            CompleteStartUp();
-            TempPlane();  // the plane's pictures, which the title screen makes before a flight
-            started = true;
-        }
-        GW = width;
-        GH = height;
-        START = static_cast<uint8_t>(mission);
-        GGI = static_cast<uint8_t>(zoom);
-        SCRON = 1;
-        // No score message or score carried over from an earlier test's flight.
-        SCORE = 0;
-        ScoreMSG.clear();
-        ScoreTMP.clear();
-        ScorX = 0;
-        ContS = 0;
-        ClearScoreMessages();
+        Prepare(mission, zoom, frameMs, width, height, seed);
         Count = 100;
-        SetFramePacing(false);
-        SetTestClock(seed);
-        FlushKeys();
-        frames_ = 0;
-        frameMs_ = frameMs;
-        hold_ = Hold::None;
-        onFrame_ = nullptr;
-        throttle_ = -1;
-        trim_ = 0;
         if (!OpenFlight()) return false;
         // A flight left paused or crashed by an earlier test in the same process.
         PAUSE = MENUS = CNTRL = 0;
         return true;
+    }
+
+    // Opens the game display as the first flight after start-up does, on mission 1 (the
+    // preferences' default), and picks the mission as a player does: the menu opens itself on
+    // the 33rd frame, Right and Left move to the mission's group, Down and Up to its row, and
+    // Enter starts it. False when the display does not open, the menu does not come up on
+    // time or another mission starts.
+    bool OpenThroughMenu(int mission, int zoom = 4, int frameMs = 16, int width = 1280,
+                         int height = 720, int seed = 5000) {
+        Prepare(1, zoom, frameMs, width, height, seed);
+        Count = 0;
+        if (!OpenFlight()) return false;
+        PAUSE = MENUS = CNTRL = 0;
+        if (!RunUntil([] { return MENUS != 0; }, 40) || Count != 33) return false;
+        // One key a frame. A change of group carries the highlighted mission into the new
+        // group on the next frame, before a row key moves it.
+        const int group = (mission + 9) / 10;
+        for (int g = OPkey; g != group; g += g < group ? 1 : -1) {
+            Press(g < group ? KEY_RIGHT : KEY_LEFT);
+            if (!Frame()) return false;
+        }
+        if (!Frame()) return false;
+        for (int row = STkey; row != mission; row += row < mission ? 1 : -1) {
+            Press(row < mission ? KEY_DOWN : KEY_UP);
+            if (!Frame()) return false;
+        }
+        Press(KEY_ENTER);
+        return Frame() && START == mission && MENUS == 0 && PAUSE == 0;
     }
 
     void Close() {
@@ -128,7 +130,9 @@ public:
         AdvanceTestClock(frameMs_);
         ++frames_;
         const int phase = Cont6;  // the phase this frame's stages run on
+        const uint8_t newest = Nbul[0];
         const bool flying = FlightFrame();
+        if (Nbul[0] != newest) ++shots_;  // a tracer of the player's went out (one a frame)
         if (onFrame_) onFrame_(phase);
         return flying;
     }
@@ -146,6 +150,8 @@ public:
     }
 
     int Frames() const { return frames_; }
+    // The player's shots since Open: each one costs a point.
+    int Shots() const { return shots_; }
 
     // The last score message posted since Open or Forget, "" when none; messages taken and
     // shown by the scoring step count as posted.
@@ -174,6 +180,39 @@ public:
     static float Climb() { return -YYd[0]; }
 
 private:
+    // The start-up once per process, the display's size and zoom, scoring on with nothing
+    // carried over from an earlier test's flight, and the autopilot at rest.
+    void Prepare(int mission, int zoom, int frameMs, int width, int height, int seed) {
+        static bool started = false;
+        if (!started) {
+            StartUpPreamble();
+            CompleteStartUp();
+            TempPlane();  // the plane's pictures, which the title screen makes before a flight
+            started = true;
+        }
+        GW = width;
+        GH = height;
+        START = static_cast<uint8_t>(mission);
+        GGI = static_cast<uint8_t>(zoom);
+        SCRON = 1;
+        SCORE = 0;
+        ScoreMSG.clear();
+        ScoreTMP.clear();
+        ScorX = 0;
+        ContS = 0;
+        ClearScoreMessages();
+        SetFramePacing(false);
+        SetTestClock(seed);
+        FlushKeys();
+        frames_ = 0;
+        shots_ = 0;
+        frameMs_ = frameMs;
+        hold_ = Hold::None;
+        onFrame_ = nullptr;
+        throttle_ = -1;
+        trim_ = 0;
+    }
+
     void Steer() {
         if (throttle_ >= 0) {
             if (THROT[0] < throttle_ - 2.5f)
@@ -226,5 +265,6 @@ private:
     int aimAt_ = 1;
     float lastSight_ = 0;
     int frames_ = 0;
+    int shots_ = 0;
     int frameMs_ = 16;
 };

@@ -1,0 +1,73 @@
+// Pieces of scripted flights that several tests fly: the take-off run, holding a height, the
+// glide onto a runway or a deck and the roll-out to a stop, and the plane's state in a line.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "flight/dynamics.h"
+#include "flight/missions.h"
+#include "flight/scales.h"
+#include "flight/state.h"
+#include "flight/view/ground_contact.h"
+#include "flight/view/terrain_strip.h"
+#include "platform/input.h"
+#include "tests/support/flight_script.h"
+
+constexpr float kRunwayEnd = 2640;  // the home runway: world x 0 to 2,640 ft
+
+// The plane's state in a line, for failure messages.
+inline std::string FlightState() {
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "x %.0f height %.1f speed %.1f climb %.1f pitch %.1f elevator %.0f throttle "
+                  "%.0f crash %d cable %d stall %d hits %d down %d",
+                  XX[0], YHT[0], XXd[0], -YYd[0], FlightScript::Pitch(), REC[0], THROT[0], CRASH,
+                  CABLE, STALL[0], HITS[0], DOWN[0]);
+    return text;
+}
+
+// Holds the plane near a height above the surface under it, climbing or sinking at most
+// 25 ft/s.
+inline void HoldHeight(FlightScript& fly, float feet) {
+    fly.HoldClimb(std::clamp(0.4f * (feet - YHT[0]), -25.0f, 25.0f));
+}
+
+// The take-off run at full throttle: the nose comes up to the pitch at 95 ft/s and the run
+// ends 30 ft up. False when the plane does not get there.
+inline bool TakeOffRun(FlightScript& fly, float pitch = 8) {
+    fly.Throttle(100);
+    if (!fly.RunUntil([] { return XAd[0] > 95; }, 900)) return false;
+    fly.HoldPitch(pitch);
+    return fly.RunUntil([] { return YHT[0] > 30; }, 600);
+}
+
+// The glide path to a touchdown a given distance past the home runway's threshold at world
+// x 0 (reached across the wrap from the left).
+inline void FollowGlidePath(FlightScript& fly, float touchdown) {
+    const float left = (XX[0] > 84480 ? kWorldLength - XX[0] : -XX[0]) + touchdown;
+    fly.HoldClimb(std::clamp(-(YHT[0] - 8) * XXd[0] / std::max(left, 300.0f), -35.0f, 0.0f));
+}
+
+// The glide path down to a height above the sea (ft) at world x, flown towards +x; the path
+// steepens no further once the point is less than `nearest` ft ahead.
+inline void GlideTo(FlightScript& fly, float x, float height, float nearest) {
+    const float left = x - XX[0];
+    fly.HoldClimb(std::clamp(-(-YY[0] - height) * XXd[0] / std::max(left, nearest), -30.0f, 0.0f));
+}
+
+// True once the main or the tail wheel has touched, or the plane has crashed.
+inline bool TouchedDown() {
+    return YA < 0 || TouchWheel != 0 || CRASH != 0;
+}
+
+// After the touchdown: throttle closed, brakes on and the elevator left alone until the plane
+// has nearly stopped or crashed.
+inline bool RollOut(FlightScript& fly, bool brake = true) {
+    fly.Throttle(0);
+    if (brake) fly.Press(KEY_B);
+    fly.ReleaseElevator();
+    return fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 1500);
+}

@@ -107,6 +107,10 @@ void ResetFlight() {
     YHTS[2] = 250;
     YHTS[3] = 275;
     YOV = YOT;
+    // The view's first frame places the plane from YOA and YOG as the last frame left them;
+    // a flight started from the menu would otherwise draw it at the last flight's row, on a
+    // deck start inside the hull and against the barrier. Every flight starts as the first.
+    YOA = YOG = 0;
     Xman = Yman = Xflp = Yflp = Xpro = Ypro = 0;
     RG = -93;
     RB = -RBmax;

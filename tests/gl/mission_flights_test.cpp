@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,10 @@ struct Mission {
     std::vector<std::string> messages;  // shown, in order
 };
 
+void PrintTo(const Mission& m, std::ostream* os) {
+    *os << "mission " << m.mission;
+}
+
 std::string Name(const testing::TestParamInfo<Mission>& info) {
     return "Mission" + std::to_string(info.param.mission);
 }
@@ -179,9 +184,6 @@ class MissionFlights : public testing::TestWithParam<Mission> {};
 
 TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
     const Mission& m = GetParam();
-    if (m.mission == 13)
-        GTEST_SKIP()
-            << "picked from the menu after the first flight, the deck start crashes at once";
     FlightScript fly;
     ASSERT_TRUE(fly.OpenThroughMenu(m.mission, 9, 33, 800, 450, m.seed));
     // The mission picked, on its course, at its start.
@@ -195,6 +197,20 @@ TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
     ExpectEveryMessageScored(fly);
     EXPECT_EQ(ShownMessages(), m.messages);
     fly.Close();
+}
+
+// A deck start picked from the menu after a flight on the runway, with Enter on each of the
+// seven frame phases: the plane stands on the deck, clear of the barrier below it.
+TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
+    for (int wait = 0; wait < 7; ++wait) {
+        SCOPED_TRACE("Enter " + std::to_string(wait) + " frames after the keys");
+        FlightScript fly;
+        ASSERT_TRUE(fly.OpenThroughMenu(13, 9, 33, 800, 450, 5000, wait));
+        for (int i = 0; i < 14; ++i) ASSERT_TRUE(fly.Frame());
+        EXPECT_EQ(CRASH, 0) << FlightState();
+        EXPECT_NEAR(XX[0], 84520, 5) << FlightState();
+        fly.Close();
+    }
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down

@@ -46,10 +46,10 @@ public:
     // Opens the game display as the first flight after start-up does, on mission 1 (the
     // preferences' default), and picks the mission as a player does: the menu opens itself on
     // the 33rd frame, Right and Left move to the mission's group, Down and Up to its row, and
-    // Enter starts it. False when the display does not open, the menu does not come up on
-    // time or another mission starts.
+    // Enter, framesBeforeEnter frames later, starts it. False when the display does not open, the
+    // menu does not come up on time or another mission starts.
     bool OpenThroughMenu(int mission, int zoom = 4, int frameMs = 16, int width = 1280,
-                         int height = 720, int seed = 5000) {
+                         int height = 720, int seed = 5000, int framesBeforeEnter = 0) {
         Prepare(1, zoom, frameMs, width, height, seed);
         Count = 0;
         if (!OpenFlight()) return false;
@@ -67,6 +67,8 @@ public:
             Press(row < mission ? KEY_DOWN : KEY_UP);
             if (!Frame()) return false;
         }
+        for (int i = 0; i < framesBeforeEnter; ++i)
+            if (!Frame()) return false;
         Press(KEY_ENTER);
         return Frame() && START == mission && MENUS == 0 && PAUSE == 0;
     }

@@ -38,12 +38,12 @@ fi
 # so that displays started together never take the same number.
 gl_share() {
     local names
-    names="$(ctest --test-dir "$BUILD" -N -L gl | sed -n 's/^ *Test *#[0-9]*: //p' |
+    names="$(ctest --test-dir "$BUILD" -N -L gl | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' |
         awk -v i="$1" -v n="$2" 'NR % n == i')"
     [ -n "$names" ] || return 0
     xvfb-run -a -n $((100 + 10 * $1)) -s "-screen 0 1920x1080x24" \
         ctest --test-dir "$BUILD" --output-on-failure -L gl \
-        -R "^($(printf '%s\n' "$names" | sed 's/\./\\./g' | paste -sd'|'))\$"
+        -R "^($(printf '%s\n' "$names" | sed 's/\./\\./g' | paste -sd'|'))( |\$)"
 }
 
 SHARES=$(( JOBS < 2 ? 1 : (JOBS > 3 ? 3 : JOBS) ))

@@ -147,6 +147,45 @@ void BombTheShip(FlightScript& fly) {
     HoldHeight(fly, 300);
 }
 
+// The fight already won before the approach (the first battleship sunk, two of the others shot
+// down and out of play): gear and hook down, the glide to the deck past its first cable with
+// the torpedo still aboard, and the stop on a cable; the landing completes the mission.
+void WonThenLandOnTheCarrier(FlightScript& fly) {
+    BATTL[1] = 0;
+    DOWN[1] = DOWN[2] = 1;
+    PLANS = 0;
+    fly.Throttle(55);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            HoldHeight(fly, 200);
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0)
+                    fly.Press(KEY_G);
+                else if (TAILH == 0)
+                    fly.Press(KEY_H);
+            }
+            return XX[0] > 84480 - 5000 || CRASH != 0;
+        },
+        3000))
+        << FlightState();
+    ASSERT_EQ(CRASH, 0) << FlightState();
+    EXPECT_TRUE(GEARS != 0 && TAILH != 0);
+    fly.Throttle(50);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            GlideTo(fly, 84580, 66, 200);
+            return TouchedDown() || XX[0] > 85400;
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    fly.Throttle(0);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 600))
+        << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_GE(CABLE, 1) << FlightState();
+}
+
 // Level flight for a few seconds of a start in the air that the plan does not take further,
 // keeping the mission's damage, hook and balloons as the start set them.
 void HoldTheStart(FlightScript& fly) {
@@ -168,6 +207,7 @@ struct Mission {
     float startX;  // where the plane starts, ft; 0: on a whole mile of the start's draw
     void (*plan)(FlightScript&);
     std::vector<std::string> messages;  // shown, in order
+    const char* variant = "";           // tells apart two rows of one mission
 };
 
 void PrintTo(const Mission& m, std::ostream* os) {
@@ -175,7 +215,7 @@ void PrintTo(const Mission& m, std::ostream* os) {
 }
 
 std::string Name(const testing::TestParamInfo<Mission>& info) {
-    return "Mission" + std::to_string(info.param.mission);
+    return "Mission" + std::to_string(info.param.mission) + info.param.variant;
 }
 
 class MissionFlights : public testing::TestWithParam<Mission> {};
@@ -242,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},
         Mission{23, 5000, 0, BombTheShip, {}},
+        Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{26, 5051, 0, HoldTheStart, {}}),

@@ -7,6 +7,7 @@
 #include "flight/state.h"
 #include "frontend/modes.h"
 #include "frontend/preferences.h"
+#include "frontend/title.h"
 #include "game/embedded_files.h"
 #include "game/images.h"
 #include "game/settings.h"
@@ -59,6 +60,15 @@ void CompleteStartUp() {
     FillTrigTables();
     CreateModeArrays();
     SetGraphicsDriver(GRAPHICS_BACKBUFFER);
+}
+
+void StartUpForFlight() {
+    static bool started = false;
+    if (started) return;
+    StartUpPreamble();
+    CompleteStartUp();
+    TempPlane();
+    started = true;
 }
 
 int GameMain() {

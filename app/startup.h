@@ -11,6 +11,10 @@ bool StartUpPreamble();
 // The rest of start-up: the remaining arrays, polygon tables, the overlay font, the sine and
 // cosine tables, the display-mode arrays and the graphics driver.
 void CompleteStartUp();
+// Start-up as the game runs it, once per process, then the plane's pictures that the title
+// screen makes before a first flight: what a flight opened without the title screen needs
+// (the tests' scripted flights, the snapshot tool, the benchmarks).
+void StartUpForFlight();
 
 // The steps of the preamble, in their order.
 void RegisterEmbeddedFiles();

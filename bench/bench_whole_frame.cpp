@@ -14,7 +14,6 @@
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
 #include "flight/state.h"
-#include "frontend/title.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/clock.h"
@@ -74,13 +73,7 @@ struct Scene {
 // Opens the game display at the size and zoom step, starts the scene's mission, puts the scene
 // in place and lets the camera settle.
 bool OpenScene(const Scene& scene, int width, int height, int zoom) {
-    static bool started = false;
-    if (!started) {
-        StartUpPreamble();
-        CompleteStartUp();
-        TempPlane();  // the plane's pictures, which the title screen makes before a flight
-        started = true;
-    }
+    StartUpForFlight();
     EndGraphics();
     GW = width;
     GH = height;

@@ -12,7 +12,6 @@
 
 #include "app/startup.h"
 #include "flight/frame_loop.h"
-#include "frontend/title.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/clock.h"
@@ -116,9 +115,7 @@ int main(int argc, char** argv) {
         return Usage();
 
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent: nothing is heard from a snapshot
-    StartUpPreamble();
-    CompleteStartUp();
-    TempPlane();  // the plane's two pictures, as before the first title screen
+    StartUpForFlight();
     GW = width;
     GH = height;
     START = static_cast<uint8_t>(mission);

@@ -17,7 +17,6 @@
 #include "flight/missions.h"
 #include "flight/scoring/score_message.h"
 #include "flight/state.h"
-#include "frontend/title.h"
 #include "game/arith.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
@@ -185,13 +184,7 @@ private:
     // The start-up once per process, the display's size and zoom, scoring on with nothing
     // carried over from an earlier test's flight, and the autopilot at rest.
     void Prepare(int mission, int zoom, int frameMs, int width, int height, int seed) {
-        static bool started = false;
-        if (!started) {
-            StartUpPreamble();
-            CompleteStartUp();
-            TempPlane();  // the plane's pictures, which the title screen makes before a flight
-            started = true;
-        }
+        StartUpForFlight();
         GW = width;
         GH = height;
         START = static_cast<uint8_t>(mission);

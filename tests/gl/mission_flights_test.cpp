@@ -147,9 +147,38 @@ void BombTheShip(FlightScript& fly) {
     HoldHeight(fly, 300);
 }
 
+// The glide to the deck past its first cable at the throttle, gear and hook down, and the stop
+// on a cable.
+void LandOnTheDeck(FlightScript& fly, float throttle) {
+    fly.Throttle(throttle);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            GlideTo(fly, 84580, 66, 200);
+            return TouchedDown() || XX[0] > 85400;
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    fly.Throttle(0);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 600))
+        << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_GE(CABLE, 1) << FlightState();
+}
+
+// The approach to the carrier as the mission starts it, hook down, level to 5,000 ft short of
+// the deck and down onto it.
+void LandOnTheCarrier(FlightScript& fly) {
+    PLANS = 0;  // no company: it shoots and collides on the approach, this row is the deck
+    ASSERT_TRUE(Cruise(fly, 70, 84480 - 5000)) << FlightState();
+    ASSERT_EQ(CRASH, 0) << FlightState();
+    EXPECT_TRUE(GEARS != 0 && TAILH != 0);
+    LandOnTheDeck(fly, 60);
+}
+
 // The fight already won before the approach (the first battleship sunk, two of the others shot
-// down and out of play): gear and hook down, the glide to the deck past its first cable with
-// the torpedo still aboard, and the stop on a cable; the landing completes the mission.
+// down and out of play): gear and hook down, with the torpedo still aboard, and the landing on
+// the deck; the landing completes the mission.
 void WonThenLandOnTheCarrier(FlightScript& fly) {
     BATTL[1] = 0;
     DOWN[1] = DOWN[2] = 1;
@@ -170,20 +199,7 @@ void WonThenLandOnTheCarrier(FlightScript& fly) {
         << FlightState();
     ASSERT_EQ(CRASH, 0) << FlightState();
     EXPECT_TRUE(GEARS != 0 && TAILH != 0);
-    fly.Throttle(50);
-    ASSERT_TRUE(fly.RunUntil(
-        [&] {
-            GlideTo(fly, 84580, 66, 200);
-            return TouchedDown() || XX[0] > 85400;
-        },
-        3000))
-        << "no touchdown: " << FlightState();
-    fly.Throttle(0);
-    fly.ReleaseElevator();
-    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 600))
-        << FlightState();
-    EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_GE(CABLE, 1) << FlightState();
+    LandOnTheDeck(fly, 50);
 }
 
 // Level flight for a few seconds of a start in the air that the plan does not take further,
@@ -273,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{11, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{12, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{13, 5000, 84520, TakeOff, {"CARRIER TAKEOFF +40"}},
-        Mission{14, 5000, 73920, HoldTheStart, {}},
+        Mission{14, 5000, 73920, LandOnTheCarrier, {"CARRIER LANDING +60"}},
         Mission{15, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},

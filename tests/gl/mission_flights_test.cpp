@@ -202,6 +202,38 @@ void WonThenLandOnTheCarrier(FlightScript& fly) {
     LandOnTheDeck(fly, 50);
 }
 
+// Without the engine: the glide held at 160 ft/s, gear up until 2,500 ft short of the aim
+// point 1,200 ft past the home runway's threshold; within 5,000 ft of it the flaps come out
+// while above a 1-in-6.3 line down to 20 ft over the runway and in again below it or slower
+// than 115 ft/s, and the last 1,500 ft follow the glide path.
+void GlideToTheHomeRunway(FlightScript& fly) {
+    const float runway = -0.25f * YT[TerrainCell(1000.0f)];  // its height above the sea
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            const float left = (XX[0] > 84480 ? kWorldLength - XX[0] : -XX[0]) + 1200;
+            const float high = -YY[0] - runway - 20 - left / 6.3f;
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0 && left < 2500)
+                    fly.Press(KEY_G);
+                else if (FLAPS < 30 && high > 30 && XXd[0] > 130 && left < 5000)
+                    fly.Press(KEY_F);
+                else if (FLAPS > 0 && (high < -30 || XXd[0] < 115))
+                    fly.Press(KEY_R);
+            }
+            if (left > 1500)
+                fly.HoldPitch(std::clamp(0.3f * (XXd[0] - 160), -20.0f, 10.0f));
+            else
+                FollowGlidePath(fly, 1000);
+            return TouchedDown();
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "short of the runway: " << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+}
+
 // Level flight for a few seconds of a start in the air that the plan does not take further,
 // keeping the mission's damage, hook and balloons as the start set them.
 void HoldTheStart(FlightScript& fly) {
@@ -270,9 +302,8 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release. The starts only held (3, 5, 14, 19, 26) wait for plans
-// that land without flaps or engine, land among the others, meet them head-on and hunt the
-// high balloons.
+// either way, the bomb's release. The starts only held (3, 19, 26) wait for plans that land
+// without flaps, meet the others head-on and hunt the high balloons.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -281,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{3, 5000, 158400, HoldTheStart, {}},
         Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
-        Mission{5, 5000, 158400, HoldTheStart, {}},
+        Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
         Mission{8, 5000, 0, Recover, {"FORWARD LOOP +30"}},

@@ -147,9 +147,38 @@ void BombTheShip(FlightScript& fly) {
     HoldHeight(fly, 300);
 }
 
+// The glide to the deck past its first cable at the throttle, gear and hook down, and the stop
+// on a cable.
+void LandOnTheDeck(FlightScript& fly, float throttle) {
+    fly.Throttle(throttle);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            GlideTo(fly, 84580, 66, 200);
+            return TouchedDown() || XX[0] > 85400;
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    fly.Throttle(0);
+    fly.ReleaseElevator();
+    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 600))
+        << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_GE(CABLE, 1) << FlightState();
+}
+
+// The approach to the carrier as the mission starts it, hook down, level to 5,000 ft short of
+// the deck and down onto it.
+void LandOnTheCarrier(FlightScript& fly) {
+    PLANS = 0;  // no company: it shoots and collides on the approach, this row is the deck
+    ASSERT_TRUE(Cruise(fly, 70, 84480 - 5000)) << FlightState();
+    ASSERT_EQ(CRASH, 0) << FlightState();
+    EXPECT_TRUE(GEARS != 0 && TAILH != 0);
+    LandOnTheDeck(fly, 60);
+}
+
 // The fight already won before the approach (the first battleship sunk, two of the others shot
-// down and out of play): gear and hook down, the glide to the deck past its first cable with
-// the torpedo still aboard, and the stop on a cable; the landing completes the mission.
+// down and out of play): gear and hook down, with the torpedo still aboard, and the landing on
+// the deck; the landing completes the mission.
 void WonThenLandOnTheCarrier(FlightScript& fly) {
     BATTL[1] = 0;
     DOWN[1] = DOWN[2] = 1;
@@ -170,20 +199,39 @@ void WonThenLandOnTheCarrier(FlightScript& fly) {
         << FlightState();
     ASSERT_EQ(CRASH, 0) << FlightState();
     EXPECT_TRUE(GEARS != 0 && TAILH != 0);
-    fly.Throttle(50);
+    LandOnTheDeck(fly, 50);
+}
+
+// Without the engine: the glide held at 160 ft/s, gear up until 2,500 ft short of the aim
+// point 1,200 ft past the home runway's threshold; within 5,000 ft of it the flaps come out
+// while above a 1-in-6.3 line down to 20 ft over the runway and in again below it or slower
+// than 115 ft/s, and the last 1,500 ft follow the glide path.
+void GlideToTheHomeRunway(FlightScript& fly) {
+    const float runway = -0.25f * YT[TerrainCell(1000.0f)];  // its height above the sea
     ASSERT_TRUE(fly.RunUntil(
         [&] {
-            GlideTo(fly, 84580, 66, 200);
-            return TouchedDown() || XX[0] > 85400;
+            const float left = (XX[0] > 84480 ? kWorldLength - XX[0] : -XX[0]) + 1200;
+            const float high = -YY[0] - runway - 20 - left / 6.3f;
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0 && left < 2500)
+                    fly.Press(KEY_G);
+                else if (FLAPS < 30 && high > 30 && XXd[0] > 130 && left < 5000)
+                    fly.Press(KEY_F);
+                else if (FLAPS > 0 && (high < -30 || XXd[0] < 115))
+                    fly.Press(KEY_R);
+            }
+            if (left > 1500)
+                fly.HoldPitch(std::clamp(0.3f * (XXd[0] - 160), -20.0f, 10.0f));
+            else
+                FollowGlidePath(fly, 1000);
+            return TouchedDown();
         },
         3000))
         << "no touchdown: " << FlightState();
-    fly.Throttle(0);
-    fly.ReleaseElevator();
-    ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 600))
-        << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "short of the runway: " << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
     EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_GE(CABLE, 1) << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
 // Level flight for a few seconds of a start in the air that the plan does not take further,
@@ -254,9 +302,8 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release. The starts only held (3, 5, 14, 19, 26) wait for plans
-// that land without flaps or engine, land among the others, meet them head-on and hunt the
-// high balloons.
+// either way, the bomb's release. The starts only held (3, 19, 26) wait for plans that land
+// without flaps, meet the others head-on and hunt the high balloons.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -265,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{3, 5000, 158400, HoldTheStart, {}},
         Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
-        Mission{5, 5000, 158400, HoldTheStart, {}},
+        Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
         Mission{8, 5000, 0, Recover, {"FORWARD LOOP +30"}},
@@ -273,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{11, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{12, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{13, 5000, 84520, TakeOff, {"CARRIER TAKEOFF +40"}},
-        Mission{14, 5000, 73920, HoldTheStart, {}},
+        Mission{14, 5000, 73920, LandOnTheCarrier, {"CARRIER LANDING +60"}},
         Mission{15, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},

@@ -234,6 +234,30 @@ void GlideToTheHomeRunway(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
+// Without flaps: the throttle holds 125 ft/s down the glide path to a touchdown 300 ft past
+// the home runway's threshold, flared from 80 ft to a sink of 2 ft/s; the nose is held up
+// through the touchdown and the brakes wait until the plane is below 90 ft/s.
+void LandWithoutFlaps(FlightScript& fly) {
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.Throttle(std::clamp(40 + 4 * (125 - XXd[0]), 0.0f, 100.0f));
+            if (YHT[0] > 80)
+                FollowGlidePath(fly, 300);
+            else
+                fly.HoldClimb(-std::max(2.0f, 0.12f * (YHT[0] - 12)));
+            return TouchedDown();
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "short of the runway: " << FlightState();
+    fly.Throttle(0);
+    fly.HoldPitch(6);
+    ASSERT_TRUE(fly.RunUntil([] { return XXd[0] < 90 || CRASH != 0; }, 900)) << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+}
+
 // Level flight for a few seconds of a start in the air that the plan does not take further,
 // keeping the mission's damage, hook and balloons as the start set them.
 void HoldTheStart(FlightScript& fly) {
@@ -302,15 +326,15 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release. The starts only held (3, 19, 26) wait for plans that land
-// without flaps, meet the others head-on and hunt the high balloons.
+// either way, the bomb's release. The starts only held (19, 26) wait for plans that meet the
+// others head-on and hunt the high balloons.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
     testing::Values(
         Mission{1, 5000, 2590, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
-        Mission{3, 5000, 158400, HoldTheStart, {}},
+        Mission{3, 5000, 158400, LandWithoutFlaps, {"RUNWAY LANDING +40"}},
         Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},

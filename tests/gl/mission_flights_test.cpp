@@ -15,6 +15,8 @@
 #include "flight/missions.h"
 #include "flight/scoring/score_message.h"
 #include "flight/state.h"
+#include "flight/view/balloons.h"
+#include "flight/view/opening.h"
 #include "flight/world.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -258,6 +260,46 @@ void LandWithoutFlaps(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
+// Balloon i's offset from the player's plane along x, ft, the shorter way round the world.
+float BalloonDX(int i) {
+    return std::remainder(XBL[i] - XX[0], kWorldLength);
+}
+
+// The nearest flying balloon at least `least` ft ahead of the player's plane; -1 when none is.
+int NearestBalloonAhead(float least) {
+    int best = -1;
+    for (int i = 0; i < kBalloons; ++i)
+        if (BALON[i] == 1 && BalloonDX(i) > least && (best < 0 || BalloonDX(i) < BalloonDX(best)))
+            best = i;
+    return best;
+}
+
+// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
+// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
+void DiveOnABalloon(FlightScript& fly) {
+    const int b = NearestBalloonAhead(3000);
+    ASSERT_GE(b, 0);
+    const auto distance = [b] { return std::hypot(BalloonDX(b), YBL[b] - YY[0]); };
+    fly.Throttle(0);
+    fly.AimAlong(
+        [b] { return static_cast<float>(std::atan2(YY[0] - YBL[b], BalloonDX(b)) * kRadToDeg); });
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            FlightScript::HoldFire(distance() < 900);
+            return BALON[b] != 1 || BalloonDX(b) < 0 || CRASH != 0;
+        },
+        2000))
+        << FlightState();
+    FlightScript::HoldFire(false);
+    ASSERT_EQ(BALON[b], 0) << "flew past it: " << FlightState();
+    EXPECT_GE(DDB[b], kBalloonContact) << "popped by flying into it, not by the guns";
+    fly.Throttle(60);
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return FlightScript::Climb() > -5 || CRASH != 0; }, 600))
+        << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
 // Level flight for a few seconds of a start in the air that the plan does not take further,
 // keeping the mission's damage, hook and balloons as the start set them.
 void HoldTheStart(FlightScript& fly) {
@@ -326,8 +368,8 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release. The starts only held (19, 26) wait for plans that meet the
-// others head-on and hunt the high balloons.
+// either way, the bomb's release, a high balloon popped. The start only held (19) waits for a
+// plan that meets the others head-on.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -356,6 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
-        Mission{26, 5051, 0, HoldTheStart, {}}),
+        Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),
     Name);
 // clang-format on

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -300,19 +299,50 @@ void DiveOnABalloon(FlightScript& fly) {
     EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
-// Level flight for a few seconds of a start in the air that the plan does not take further,
-// keeping the mission's damage, hook and balloons as the start set them.
-void HoldTheStart(FlightScript& fly) {
-    const uint8_t noFlap = NOFLAP, noEngine = NOENGN, hook = TAILH;
-    const int balloons = std::accumulate(std::begin(BALON), std::end(BALON), 0);
-    fly.Throttle(THROT[0]);
+// The head-on meeting: level until the others have passed, a half roll and a pull through
+// (scored as a loop) to follow them towards +x, the chase at full throttle sinking with the
+// nearest of them but never climbing, and the nose on it with the guns firing within 900 ft
+// and the throttle closed there; after the kill a climb clears the wreck.
+void MeetHeadOn(FlightScript& fly) {
     fly.HoldClimb(0);
-    for (int i = 0; i < 150; ++i) ASSERT_TRUE(fly.Frame());
+    ASSERT_TRUE(fly.RunUntil(
+        [] {
+            for (int p = 1; p <= PLANS; ++p)
+                if (DXX[p] < 300) return CRASH != 0;
+            return true;
+        },
+        1500))
+        << FlightState();
+    fly.Press(KEY_U);
+    ASSERT_TRUE(fly.RunUntil([] { return UPDN[0] > 0 || CRASH != 0; }, 200)) << FlightState();
+    fly.HoldElevator(-45);
+    ASSERT_TRUE(
+        fly.RunUntil([] { return (XXd[0] > 0 && FlightScript::Pitch() > -30) || CRASH != 0; }, 600))
+        << FlightState();
+    const int p = NearestEnemy();
+    ASSERT_GT(p, 0);
+    fly.Throttle(100);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(-YYd[p] - 0.1f * DYY[p], -80.0f, 0.0f));
+            return DDD[p] < 1200 || CRASH != 0;
+        },
+        2000))
+        << FlightState();
+    fly.AimAt(p);
+    const bool down = fly.RunUntil(
+        [&] {
+            FlightScript::HoldFire(DDD[p] < 900);
+            fly.Throttle(DDD[p] > 900 ? 90 : 0);
+            return DOWN[p] != 0 || DOWN[0] != 0 || CRASH != 0;
+        },
+        1000);
+    FlightScript::HoldFire(false);
+    ASSERT_TRUE(down) << FlightState() << " enemy " << p << " hits " << int(HITS[p]);
+    EXPECT_EQ(DOWN[p], 1) << FlightState();
+    fly.HoldClimb(30);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(fly.Frame());
     EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_EQ(NOFLAP, noFlap);
-    EXPECT_EQ(NOENGN, noEngine);
-    EXPECT_EQ(TAILH, hook);
-    EXPECT_EQ(std::accumulate(std::begin(BALON), std::end(BALON), 0), balloons);
 }
 
 struct Mission {
@@ -368,8 +398,7 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a high balloon popped. The start only held (19) waits for a
-// plan that meets the others head-on.
+// either way, the bomb's release, a high balloon popped.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -391,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},
         Mission{18, 5000, 0, ShotDown, {"SHOT DOWN -80"}},
-        Mission{19, 5000, 0, HoldTheStart, {}},
+        Mission{19, 5000, 0, MeetHeadOn, {"FORWARD LOOP +30", "ENEMY DOWN +80"}},
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},
         Mission{23, 5000, 0, BombTheShip, {}},

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +14,8 @@
 #include "flight/missions.h"
 #include "flight/scoring/score_message.h"
 #include "flight/state.h"
+#include "flight/view/balloons.h"
+#include "flight/view/opening.h"
 #include "flight/world.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -234,19 +235,114 @@ void GlideToTheHomeRunway(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
-// Level flight for a few seconds of a start in the air that the plan does not take further,
-// keeping the mission's damage, hook and balloons as the start set them.
-void HoldTheStart(FlightScript& fly) {
-    const uint8_t noFlap = NOFLAP, noEngine = NOENGN, hook = TAILH;
-    const int balloons = std::accumulate(std::begin(BALON), std::end(BALON), 0);
-    fly.Throttle(THROT[0]);
-    fly.HoldClimb(0);
-    for (int i = 0; i < 150; ++i) ASSERT_TRUE(fly.Frame());
+// Without flaps: the throttle holds 125 ft/s down the glide path to a touchdown 300 ft past
+// the home runway's threshold, flared from 80 ft to a sink of 2 ft/s; the nose is held up
+// through the touchdown and the brakes wait until the plane is below 90 ft/s.
+void LandWithoutFlaps(FlightScript& fly) {
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.Throttle(std::clamp(40 + 4 * (125 - XXd[0]), 0.0f, 100.0f));
+            if (YHT[0] > 80)
+                FollowGlidePath(fly, 300);
+            else
+                fly.HoldClimb(-std::max(2.0f, 0.12f * (YHT[0] - 12)));
+            return TouchedDown();
+        },
+        3000))
+        << "no touchdown: " << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "short of the runway: " << FlightState();
+    fly.Throttle(0);
+    fly.HoldPitch(6);
+    ASSERT_TRUE(fly.RunUntil([] { return XXd[0] < 90 || CRASH != 0; }, 900)) << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
     EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_EQ(NOFLAP, noFlap);
-    EXPECT_EQ(NOENGN, noEngine);
-    EXPECT_EQ(TAILH, hook);
-    EXPECT_EQ(std::accumulate(std::begin(BALON), std::end(BALON), 0), balloons);
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+}
+
+// Balloon i's offset from the player's plane along x, ft, the shorter way round the world.
+float BalloonDX(int i) {
+    return std::remainder(XBL[i] - XX[0], kWorldLength);
+}
+
+// The nearest flying balloon at least `least` ft ahead of the player's plane; -1 when none is.
+int NearestBalloonAhead(float least) {
+    int best = -1;
+    for (int i = 0; i < kBalloons; ++i)
+        if (BALON[i] == 1 && BalloonDX(i) > least && (best < 0 || BalloonDX(i) < BalloonDX(best)))
+            best = i;
+    return best;
+}
+
+// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
+// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
+void DiveOnABalloon(FlightScript& fly) {
+    const int b = NearestBalloonAhead(3000);
+    ASSERT_GE(b, 0);
+    const auto distance = [b] { return std::hypot(BalloonDX(b), YBL[b] - YY[0]); };
+    fly.Throttle(0);
+    fly.AimAlong(
+        [b] { return static_cast<float>(std::atan2(YY[0] - YBL[b], BalloonDX(b)) * kRadToDeg); });
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            FlightScript::HoldFire(distance() < 900);
+            return BALON[b] != 1 || BalloonDX(b) < 0 || CRASH != 0;
+        },
+        2000))
+        << FlightState();
+    FlightScript::HoldFire(false);
+    ASSERT_EQ(BALON[b], 0) << "flew past it: " << FlightState();
+    EXPECT_GE(DDB[b], kBalloonContact) << "popped by flying into it, not by the guns";
+    fly.Throttle(60);
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return FlightScript::Climb() > -5 || CRASH != 0; }, 600))
+        << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
+// The head-on meeting: level until the others have passed, a half roll and a pull through
+// (scored as a loop) to follow them towards +x, the chase at full throttle sinking with the
+// nearest of them but never climbing, and the nose on it with the guns firing within 900 ft
+// and the throttle closed there; after the kill a climb clears the wreck.
+void MeetHeadOn(FlightScript& fly) {
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil(
+        [] {
+            for (int p = 1; p <= PLANS; ++p)
+                if (DXX[p] < 300) return CRASH != 0;
+            return true;
+        },
+        1500))
+        << FlightState();
+    fly.Press(KEY_U);
+    ASSERT_TRUE(fly.RunUntil([] { return UPDN[0] > 0 || CRASH != 0; }, 200)) << FlightState();
+    fly.HoldElevator(-45);
+    ASSERT_TRUE(
+        fly.RunUntil([] { return (XXd[0] > 0 && FlightScript::Pitch() > -30) || CRASH != 0; }, 600))
+        << FlightState();
+    const int p = NearestEnemy();
+    ASSERT_GT(p, 0);
+    fly.Throttle(100);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(-YYd[p] - 0.1f * DYY[p], -80.0f, 0.0f));
+            return DDD[p] < 1200 || CRASH != 0;
+        },
+        2000))
+        << FlightState();
+    fly.AimAt(p);
+    const bool down = fly.RunUntil(
+        [&] {
+            FlightScript::HoldFire(DDD[p] < 900);
+            fly.Throttle(DDD[p] > 900 ? 90 : 0);
+            return DOWN[p] != 0 || DOWN[0] != 0 || CRASH != 0;
+        },
+        1000);
+    FlightScript::HoldFire(false);
+    ASSERT_TRUE(down) << FlightState() << " enemy " << p << " hits " << int(HITS[p]);
+    EXPECT_EQ(DOWN[p], 1) << FlightState();
+    fly.HoldClimb(30);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(fly.Frame());
+    EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
 struct Mission {
@@ -302,15 +398,14 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release. The starts only held (3, 19, 26) wait for plans that land
-// without flaps, meet the others head-on and hunt the high balloons.
+// either way, the bomb's release, a high balloon popped.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
     testing::Values(
         Mission{1, 5000, 2590, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
-        Mission{3, 5000, 158400, HoldTheStart, {}},
+        Mission{3, 5000, 158400, LandWithoutFlaps, {"RUNWAY LANDING +40"}},
         Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
@@ -325,13 +420,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},
         Mission{18, 5000, 0, ShotDown, {"SHOT DOWN -80"}},
-        Mission{19, 5000, 0, HoldTheStart, {}},
+        Mission{19, 5000, 0, MeetHeadOn, {"FORWARD LOOP +30", "ENEMY DOWN +80"}},
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},
         Mission{23, 5000, 0, BombTheShip, {}},
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
-        Mission{26, 5051, 0, HoldTheStart, {}}),
+        Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),
     Name);
 // clang-format on

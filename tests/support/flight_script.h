@@ -98,8 +98,13 @@ public:
     // The nose held on the line to aircraft p (1-3), whichever way the plane faces, from the
     // elevator it holds now.
     void AimAt(int p) {
+        AimAlong([p] { return SightPitch(p); });
+    }
+    // The nose held on a sight line whose angle above the horizon (degrees, seen the way the
+    // plane faces) sight() gives each frame, from the elevator it holds now.
+    void AimAlong(std::function<float()> sight) {
         hold_ = Hold::Aim;
-        aimAt_ = p;
+        sight_ = std::move(sight);
         lastSight_ = NAN;
         trim_ = REC[0];
     }
@@ -224,7 +229,7 @@ private:
         float pitch = target_;
         if (hold_ == Hold::Aim) {
             // Led by the sight line's turn over the last frame.
-            const float sight = SightPitch(aimAt_);
+            const float sight = sight_();
             if (std::isnan(lastSight_)) lastSight_ = sight;
             pitch = sight + 0.5f * (sight - lastSight_) / dt;
             lastSight_ = sight;
@@ -257,7 +262,7 @@ private:
     float throttle_ = -1;
     float trim_ = 0;
     float basePitch_ = 0;
-    int aimAt_ = 1;
+    std::function<float()> sight_;
     float lastSight_ = 0;
     int frames_ = 0;
     int shots_ = 0;

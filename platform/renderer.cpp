@@ -589,7 +589,6 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
             p.w = pw;
             p.h = ph;
             Allocate(a, BlockSide(pw), BlockSide(ph), p.layer, p.slotX, p.slotY);
-            p.texture = TextureOf(p, f.atlas, x, y, pw, ph);
         }
     f.epoch = g_epoch;
     f.uploadedGen = 0;
@@ -604,7 +603,9 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
-        Survey(f);
+        // The ink and texture boxes follow the pixels and the placement (which uploads anew);
+        // an array that grew keeps every block where it was.
+        if (f.uploadedGen != f.pixelGen) Survey(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
     }

@@ -28,11 +28,6 @@ namespace {
 constexpr float kShip2 = 105600;      // world x of the second battleship, ft
 constexpr int kStartAtMile18 = 5006;  // mission 23's seed that starts at mile 18, 95,040 ft
 
-// The score messages posted since the last call.
-std::string TakePostedMessage() {
-    return FlightScript::TakePosted();
-}
-
 std::string State() {
     char text[200];
     std::snprintf(text, sizeof text,
@@ -51,7 +46,7 @@ bool FlyUntil(FlightScript& fly, float (*height)(float), const std::function<boo
         if (done()) return true;
         HoldHeight(fly, height(XX[0]));
         if (!fly.Frame()) return false;
-        posted += TakePostedMessage();
+        posted += FlightScript::TakePosted();
     }
     return done();
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-// The last score message posted in the flight.
-std::string PostedMessage() {
-    return FlightScript::LastPosted();
-}
-
 // The fight in a line, for failure messages.
 std::string Fight() {
     char text[200];
@@ -73,7 +68,7 @@ TEST_F(ScriptedFight, ThePlayerClosesOnAnEnemyFlyingTowardsPlusXAndShootsItDown)
     ASSERT_TRUE(fly.RunUntil([] { return DOWN[1] != 0 || DDD[1] < 60; }, 1200)) << Fight();
     FlightScript::HoldFire(false);
     EXPECT_EQ(DOWN[1], 1) << Fight();
-    EXPECT_EQ(PostedMessage(), "ENEMY DOWN +80");
+    EXPECT_EQ(FlightScript::LastPosted(), "ENEMY DOWN +80");
     EXPECT_GE(HITS[1], 25);
     EXPECT_FLOAT_EQ(THROT[1], 0);
     EXPECT_EQ(DOWN[0], 0);
@@ -117,7 +112,7 @@ TEST_F(ScriptedFight, FlyingTowardsMinusXThePlayerFinishesAnEnemyHeadOn) {
         << Fight();
     FlightScript::HoldFire(false);
     EXPECT_EQ(DOWN[1], 1) << Fight();
-    EXPECT_EQ(PostedMessage(), "ENEMY DOWN +80");
+    EXPECT_EQ(FlightScript::LastPosted(), "ENEMY DOWN +80");
     EXPECT_EQ(UPDN[0], -1);
     EXPECT_GT(acrossTheSeam, 0);
     // Aiming at each other, the player's sights shadow the enemy's fire.
@@ -142,13 +137,13 @@ TEST_F(ScriptedFight, AnEnemyOnThePlayersTailShootsItDown) {
         lastHits = HITS[0];
         if (HITS[0] == 24) {
             EXPECT_EQ(DOWN[0], 0);
-            EXPECT_NE(PostedMessage(), "SHOT DOWN -80");
+            EXPECT_NE(FlightScript::LastPosted(), "SHOT DOWN -80");
         }
     }
     EXPECT_EQ(DOWN[0], 1) << Fight();
     EXPECT_EQ(HITS[0], 25);
     EXPECT_EQ(phases, 25);
-    EXPECT_EQ(PostedMessage(), "SHOT DOWN -80");
+    EXPECT_EQ(FlightScript::LastPosted(), "SHOT DOWN -80");
     EXPECT_FLOAT_EQ(THROT[0], 0);
     // Down, the player takes no more hits.
     for (int i = 0; i < 70; ++i) ASSERT_TRUE(fly.Frame());

@@ -27,17 +27,6 @@
 
 namespace {
 
-// The plane's state in a line, for failure messages.
-std::string State() {
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "x %.0f height %.1f speed %.1f climb %.1f pitch %.1f elevator %.0f throttle "
-                  "%.0f crash %d cable %d",
-                  XX[0], YHT[0], XXd[0], -YYd[0], FlightScript::Pitch(), REC[0], THROT[0], CRASH,
-                  CABLE);
-    return text;
-}
-
 // True when nothing of the layers in mask lies within 256 px of the player's plane.
 bool LayersEmptyAroundThePlane(uint32_t mask) {
     SetOrigin(0, 0);
@@ -176,7 +165,8 @@ TEST(ScriptedFlight, CatapultLaunchFromTheCarrierDeck) {
     // The deck's take-off is scored only above 150 ft, the ocean zone's height.
     EXPECT_FALSE(takeOff.Posted());
     fly.HoldClimb(15);
-    ASSERT_TRUE(fly.RunUntil([&] { return takeOff.Posted() || CRASH != 0; }, 1500)) << State();
+    ASSERT_TRUE(fly.RunUntil([&] { return takeOff.Posted() || CRASH != 0; }, 1500))
+        << FlightState();
     EXPECT_GT(takeOff.At().height, 150);
     EXPECT_LE(takeOff.Before().height, 150);
     ExpectEveryMessageScored(fly);
@@ -194,7 +184,7 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
         fly.Throttle(70);
         fly.HoldClimb(0);
         ASSERT_TRUE(fly.RunUntil([] { return XX[0] > 84480 - 5000 || CRASH != 0; }, 3000));
-        ASSERT_EQ(CRASH, 0) << State();
+        ASSERT_EQ(CRASH, 0) << FlightState();
         fly.Throttle(60);
         uint8_t caught = 0;
         ASSERT_TRUE(fly.RunUntil(
@@ -205,7 +195,7 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
                 return YA < 0 || TouchWheel != 0 || XX[0] > 85400 || CRASH != 0;
             },
             3000))
-            << "no touchdown: " << State();
+            << "no touchdown: " << FlightState();
         fly.Throttle(0);
         fly.ReleaseElevator();
         fly.RunUntil(
@@ -217,13 +207,13 @@ TEST(ScriptedFlight, HookDownLandingOnTheCarrierCatchesACable) {
         for (int i = 0; i < 7; ++i) fly.Frame();  // through the next judging frame
         if (hookDown) {
             EXPECT_TRUE(WasPosted("CARRIER LANDING +60"));
-            EXPECT_GE(caught, 1) << State();
+            EXPECT_GE(caught, 1) << FlightState();
             EXPECT_LE(caught, 4);
             EXPECT_EQ(CRASH, 0);
             EXPECT_LT(std::fabs(XXd[0]), 2) << "not stopped";
             EXPECT_LT(XX[0], 85344) << "off the deck's end";
         } else {
-            EXPECT_EQ(caught, 0) << State();
+            EXPECT_EQ(caught, 0) << FlightState();
             EXPECT_TRUE(std::fabs(XXd[0]) > 2 || XX[0] > 85344 || CRASH != 0)
                 << "stopped on the deck without a cable";
             EXPECT_FALSE(WasPosted("CARRIER LANDING +60"));
@@ -249,7 +239,8 @@ TEST(ScriptedFlight, FlyingIntoAHillsideCrashesAndTheWreckSlows) {
         RG = RB = 0;
         fly.HoldPitch(0);
         fly.Throttle(60);
-        ASSERT_TRUE(fly.RunUntil([] { return CRASH != 0; }, 600)) << "flew through: " << State();
+        ASSERT_TRUE(fly.RunUntil([] { return CRASH != 0; }, 600))
+            << "flew through: " << FlightState();
         EXPECT_EQ(PAUSE, 1);
         EXPECT_LT(XX[0], 8.0f * peak);
         ASSERT_TRUE(fly.Frame());
@@ -289,7 +280,7 @@ TEST(ScriptedFlight, ALandingOnTheSeaSpraysThenSinks) {
             return CRASH != 0;
         },
         1500))
-        << "afloat: " << State();
+        << "afloat: " << FlightState();
     EXPECT_GT(sprayed, 0) << "no spray before the crash";
     EXPECT_GT(YY[0], 25) << "crashed before sinking";
     EXPECT_TRUE(ShownMessages().empty())
@@ -317,7 +308,7 @@ TEST(ScriptedFlight, ABellyLandingScrapesAndTearsOffTheFlaps) {
             return scraped > 0 && std::fabs(XXd[0]) < 1;
         },
         3000))
-        << "never slid to a stop: " << State();
+        << "never slid to a stop: " << FlightState();
     EXPECT_EQ(GEARS, 0);
     EXPECT_EQ(NOFLAP, 1);
     EXPECT_EQ(FLAPS, 0);
@@ -348,13 +339,13 @@ TEST(ScriptedFlight, ApproachAndLandOnTheAtollRunway) {
             return YA < 0 || TouchWheel != 0 || CRASH != 0;
         },
         3000))
-        << "no touchdown: " << State();
-    EXPECT_GT(XX[0], runway) << "short of the runway: " << State() << " wind " << WINDS;
+        << "no touchdown: " << FlightState();
+    EXPECT_GT(XX[0], runway) << "short of the runway: " << FlightState() << " wind " << WINDS;
     fly.Throttle(0);
     fly.Press(KEY_B);
     fly.ReleaseElevator();
     ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 1500));
-    EXPECT_EQ(CRASH, 0) << State();
+    EXPECT_EQ(CRASH, 0) << FlightState();
     EXPECT_LT(XX[0], runwayEnd) << "ran off the runway";
     EXPECT_NEAR(YHT[0], 12, 6) << "not resting on its wheels";
     ExpectEveryMessageScored(fly);
@@ -384,21 +375,21 @@ TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
             return (XX[0] > 84480 && XX[0] < 150000) || CRASH != 0;
         },
         3000))
-        << State();
-    ASSERT_EQ(CRASH, 0) << State();
+        << FlightState();
+    ASSERT_EQ(CRASH, 0) << FlightState();
     // Circle back: a half loop, then a half roll upright, heading +x.
     fly.Throttle(100);
     fly.HoldElevator(-25);
     ASSERT_TRUE(
         fly.RunUntil([] { return XXd[0] > 0 && std::fabs(FlightScript::Pitch()) > 160; }, 600))
-        << State();
+        << FlightState();
     fly.Press(KEY_U);
     fly.HoldElevator(0);
-    ASSERT_TRUE(fly.RunUntil([] { return UPDN[0] == 1 && ROLL == 0; }, 300)) << State();
+    ASSERT_TRUE(fly.RunUntil([] { return UPDN[0] == 1 && ROLL == 0; }, 300)) << FlightState();
     // Down to the circuit height, then the gear, the flaps and the approach.
     fly.Throttle(0);
     fly.HoldClimb(-40);
-    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] < 450 || CRASH != 0; }, 3000)) << State();
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] < 450 || CRASH != 0; }, 3000)) << FlightState();
     fly.Throttle(70);
     ASSERT_TRUE(fly.RunUntil(
         [&] {
@@ -413,8 +404,8 @@ TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
             return XX[0] > kWorldLength - 4500 || CRASH != 0;
         },
         3000))
-        << State();
-    ASSERT_EQ(CRASH, 0) << State();
+        << FlightState();
+    ASSERT_EQ(CRASH, 0) << FlightState();
     EXPECT_EQ(GEARS, 1);
     fly.Throttle(50);
     ASSERT_TRUE(fly.RunUntil(
@@ -423,14 +414,14 @@ TEST(ScriptedFlight, CircuitFromTheHomeRunway) {
             return YA < 0 || TouchWheel != 0 || CRASH != 0;
         },
         3000))
-        << "no touchdown: " << State();
+        << "no touchdown: " << FlightState();
     fly.Throttle(0);
     fly.Press(KEY_B);
     fly.ReleaseElevator();
     ASSERT_TRUE(fly.RunUntil([] { return std::fabs(XXd[0]) < 1 || CRASH != 0; }, 1500));
-    EXPECT_EQ(CRASH, 0) << State();
-    EXPECT_GT(XX[0], 0) << State();
-    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway: " << State();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_GT(XX[0], 0) << FlightState();
+    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway: " << FlightState();
     EXPECT_LT(YA, 0.127f);  // on its wheels
     // The half loop and half roll make a forward loop: the roll turns the reference round.
     ExpectEveryMessageScored(fly);

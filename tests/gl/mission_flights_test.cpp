@@ -11,10 +11,12 @@
 
 #include "flight/controls.h"
 #include "flight/dynamics.h"
+#include "flight/frame_clock.h"
 #include "flight/missions.h"
 #include "flight/scoring/score_message.h"
 #include "flight/state.h"
 #include "flight/view/balloons.h"
+#include "flight/view/battleship.h"
 #include "flight/view/opening.h"
 #include "flight/world.h"
 #include "game/settings.h"
@@ -146,6 +148,49 @@ void BombTheShip(FlightScript& fly) {
     EXPECT_EQ(MPG[0], MPG0) << "the bomb's weight stays aboard";
     fly.Throttle(70);
     HoldHeight(fly, 300);
+}
+
+// The nearer of the two others that lead the player at the start, ft ahead of it.
+float LeadersAhead() {
+    return std::min(XX[1], XX[2]) - XX[0];
+}
+
+// The first battleship bombed and sunk with the company in play. The throttle keeps the two
+// that lead 800 ft ahead all the way (a player who passes them meets one on the climb out);
+// the third stays behind. Down to 50 ft, the bomb released in level flight 3,000 ft before
+// the ship, and up to 400 ft, well over its masts, until the burst has sunk it.
+void SinkTheShipInCompany(FlightScript& fly) {
+    const float ship = 63360;
+    fly.OnFrame([&fly](int) {
+        fly.Throttle(std::clamp(60 + 0.2f * (LeadersAhead() - 800), 0.0f, 100.0f));
+    });
+    // The key is pressed just before a frame of phase 4, which reads it, and releases only
+    // below 80 ft.
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(50 - YHT[0], -80.0f, 25.0f));
+            if (Cont6 == 4 && YHT[0] < 75 && std::fabs(FlightScript::Climb()) < 3 &&
+                XX[0] > ship - 3000 && BOMBS == 2)
+                fly.Press(KEY_D);
+            return BOMBS == 1 || XX[0] > ship - 1500 || CRASH != 0;
+        },
+        2000))
+        << FlightState();
+    ASSERT_EQ(BOMBS, 1) << "not released before the ship: " << FlightState();
+    EXPECT_LT(YHT[0], 80);
+    EXPECT_LT(std::fabs(FlightScript::Climb()), 5) << "not level";
+    EXPECT_EQ(ShipFound, 1) << "the ship out of reach";
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(0.4f * (400 - YHT[0]), -25.0f, 40.0f));
+            return BOMBS == 0 || CRASH != 0;
+        },
+        1500))
+        << FlightState();
+    EXPECT_EQ(BATTL[1], 0);
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_EQ(PLANS, 3);
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(DOWN[p], 0) << "aircraft " << p;
 }
 
 // The glide to the deck past its first cable at the throttle, gear and hook down, and the stop
@@ -398,7 +443,7 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a high balloon popped.
+// either way, the bomb's release, a battleship sunk, a high balloon popped.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -424,6 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},
         Mission{23, 5000, 0, BombTheShip, {}},
+        Mission{23, 5000, 0, SinkTheShipInCompany, {"BATTLESHIP SUNK +200"}, "ShipSunk"},
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},

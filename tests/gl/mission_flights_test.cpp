@@ -273,13 +273,10 @@ int NearestBalloonAhead(float least) {
     return best;
 }
 
-// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
-// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
-void DiveOnABalloon(FlightScript& fly) {
-    const int b = NearestBalloonAhead(3000);
-    ASSERT_GE(b, 0);
+// The nose on balloon b with the guns firing within 900 ft of it until it pops: popped by a
+// bullet, not by the plane flying into it.
+void ShootTheBalloon(FlightScript& fly, int b) {
     const auto distance = [b] { return std::hypot(BalloonDX(b), YBL[b] - YY[0]); };
-    fly.Throttle(0);
     fly.AimAlong(
         [b] { return static_cast<float>(std::atan2(YY[0] - YBL[b], BalloonDX(b)) * kRadToDeg); });
     ASSERT_TRUE(fly.RunUntil(
@@ -292,10 +289,33 @@ void DiveOnABalloon(FlightScript& fly) {
     FlightScript::HoldFire(false);
     ASSERT_EQ(BALON[b], 0) << "flew past it: " << FlightState();
     EXPECT_GE(DDB[b], kBalloonContact) << "popped by flying into it, not by the guns";
+}
+
+// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
+// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
+void DiveOnABalloon(FlightScript& fly) {
+    const int b = NearestBalloonAhead(3000);
+    ASSERT_GE(b, 0);
+    fly.Throttle(0);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
     fly.Throttle(60);
     fly.HoldClimb(0);
     ASSERT_TRUE(fly.RunUntil([] { return FlightScript::Climb() > -5 || CRASH != 0; }, 600))
         << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
+// After the take-off from the home runway, at full throttle, the nearest balloon ahead climbed
+// to and shot down.
+void TakeOffAndPopABalloon(FlightScript& fly) {
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    const int b = NearestBalloonAhead(500);
+    ASSERT_GE(b, 0);
+    fly.Throttle(100);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+    fly.Throttle(70);
+    fly.HoldClimb(0);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());
     EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
@@ -426,6 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{23, 5000, 0, BombTheShip, {}},
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
+        Mission{24, 5000, 40, TakeOffAndPopABalloon, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30"}, "BalloonPopped"},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),
     Name);

@@ -319,6 +319,26 @@ void TakeOffAndPopABalloon(FlightScript& fly) {
     EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
+// After the take-off from the deck, the plane flies on at 300 ft while a balloon comes down
+// on the carrier behind it and bursts there. The wind needs about 80 s to bring a balloon from
+// its start to the carrier; one starts over the deck's upwind end, 150 ft up, in its stead.
+void TakeOffThenTheCarrierIsBombed(FlightScript& fly) {
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    const int b = 0;
+    XBL[b] = XWd < 0 ? 84480 + 50 : 85400 - 50;
+    YBL[b] = HeightAboveSurface(TerrainCell(XBL[b]), 0) - 150;
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            HoldHeight(fly, 300);
+            return BOOMB != 0 || CRASH != 0;
+        },
+        900))
+        << FlightState();
+    EXPECT_EQ(BALON[b], 2) << "another balloon came down";
+    EXPECT_TRUE(XBL[b] > 84480 && XBL[b] < 85400) << "burst off the deck at " << XBL[b];
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
 // The head-on meeting: level until the others have passed, a half roll and a pull through
 // (scored as a loop) to follow them towards +x, the chase at full throttle sinking with the
 // nearest of them but never climbing, and the nose on it with the guns firing within 900 ft
@@ -448,6 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{24, 5000, 40, TakeOffAndPopABalloon, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30"}, "BalloonPopped"},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
+        Mission{25, 5000, 84530, TakeOffThenTheCarrierIsBombed, {"CARRIER TAKEOFF +40", "CARRIER BOMBED -120"}, "BaseBombed"},
         Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),
     Name);
 // clang-format on

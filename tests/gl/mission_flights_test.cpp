@@ -319,6 +319,29 @@ void TakeOffAndPopABalloon(FlightScript& fly) {
     EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
+// Seven balloons already popped and the last one, brought by the wind past the home runway's
+// end, 200 ft up: the take-off, the last balloon shot down, then the throttle closed and the
+// plane put down on the ground beyond the runway; the landing completes the mission.
+void PopTheLastBalloonAndLand(FlightScript& fly) {
+    const int b = 0;
+    for (int i = 1; i < kBalloons; ++i) BALON[i] = 0;
+    XBL[b] = 3600;
+    YBL[b] = HeightAboveSurface(TerrainCell(XBL[b]), 0) - 200;
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    fly.Throttle(100);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+    fly.Throttle(0);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(-0.4f * (YHT[0] - 5), -30.0f, -4.0f));
+            return TouchedDown();
+        },
+        1200))
+        << "no touchdown: " << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
 // After the take-off from the deck, the plane flies on at 300 ft while a balloon comes down
 // on the carrier behind it and bursts there. The wind needs about 80 s to bring a balloon from
 // its start to the carrier; one starts over the deck's upwind end, 150 ft up, in its stead.
@@ -438,7 +461,8 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a high balloon popped.
+// either way, the bomb's release, a balloon popped after a take-off or in the high hunt, a base
+// bombed by a balloon, a combat or a balloon mission completed by its landing.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -467,6 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{24, 5000, 40, TakeOffAndPopABalloon, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30"}, "BalloonPopped"},
+        Mission{24, 5000, 40, PopTheLastBalloonAndLand, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30", "ROUGH LANDING +30", "MISSION COMPLETE +120"}, "Completed"},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{25, 5000, 84530, TakeOffThenTheCarrierIsBombed, {"CARRIER TAKEOFF +40", "CARRIER BOMBED -120"}, "BaseBombed"},
         Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),

@@ -291,13 +291,18 @@ void ShootTheBalloon(FlightScript& fly, int b) {
     EXPECT_GE(DDB[b], kBalloonContact) << "popped by flying into it, not by the guns";
 }
 
+// The nearest balloon at least `least` ft ahead shot down at the throttle.
+void ShootTheBalloonAhead(FlightScript& fly, float least, float throttle) {
+    const int b = NearestBalloonAhead(least);
+    ASSERT_GE(b, 0);
+    fly.Throttle(throttle);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+}
+
 // The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
 // down, the guns firing within 900 ft of it, and the pull-out once it has popped.
 void DiveOnABalloon(FlightScript& fly) {
-    const int b = NearestBalloonAhead(3000);
-    ASSERT_GE(b, 0);
-    fly.Throttle(0);
-    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloonAhead(fly, 3000, 0));
     fly.Throttle(60);
     fly.HoldClimb(0);
     ASSERT_TRUE(fly.RunUntil([] { return FlightScript::Climb() > -5 || CRASH != 0; }, 600))
@@ -309,10 +314,7 @@ void DiveOnABalloon(FlightScript& fly) {
 // to and shot down.
 void TakeOffAndPopABalloon(FlightScript& fly) {
     ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
-    const int b = NearestBalloonAhead(500);
-    ASSERT_GE(b, 0);
-    fly.Throttle(100);
-    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloonAhead(fly, 500, 100));
     fly.Throttle(70);
     fly.HoldClimb(0);
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());

@@ -318,13 +318,10 @@ int NearestBalloonAhead(float least) {
     return best;
 }
 
-// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
-// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
-void DiveOnABalloon(FlightScript& fly) {
-    const int b = NearestBalloonAhead(3000);
-    ASSERT_GE(b, 0);
+// The nose on balloon b with the guns firing within 900 ft of it until it pops: popped by a
+// bullet, not by the plane flying into it.
+void ShootTheBalloon(FlightScript& fly, int b) {
     const auto distance = [b] { return std::hypot(BalloonDX(b), YBL[b] - YY[0]); };
-    fly.Throttle(0);
     fly.AimAlong(
         [b] { return static_cast<float>(std::atan2(YY[0] - YBL[b], BalloonDX(b)) * kRadToDeg); });
     ASSERT_TRUE(fly.RunUntil(
@@ -337,10 +334,78 @@ void DiveOnABalloon(FlightScript& fly) {
     FlightScript::HoldFire(false);
     ASSERT_EQ(BALON[b], 0) << "flew past it: " << FlightState();
     EXPECT_GE(DDB[b], kBalloonContact) << "popped by flying into it, not by the guns";
+}
+
+// The nearest balloon at least `least` ft ahead shot down at the throttle.
+void ShootTheBalloonAhead(FlightScript& fly, float least, float throttle) {
+    const int b = NearestBalloonAhead(least);
+    ASSERT_GE(b, 0);
+    fly.Throttle(throttle);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+}
+
+// The high balloon hunt: throttle closed and the nose on the nearest balloon ahead all the way
+// down, the guns firing within 900 ft of it, and the pull-out once it has popped.
+void DiveOnABalloon(FlightScript& fly) {
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloonAhead(fly, 3000, 0));
     fly.Throttle(60);
     fly.HoldClimb(0);
     ASSERT_TRUE(fly.RunUntil([] { return FlightScript::Climb() > -5 || CRASH != 0; }, 600))
         << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
+// After the take-off from the home runway, at full throttle, the nearest balloon ahead climbed
+// to and shot down.
+void TakeOffAndPopABalloon(FlightScript& fly) {
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloonAhead(fly, 500, 100));
+    fly.Throttle(70);
+    fly.HoldClimb(0);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(fly.Frame());
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
+// Seven balloons already popped and the last one, brought by the wind past the home runway's
+// end, 200 ft up: the take-off, the last balloon shot down, then the throttle closed and the
+// plane put down on the ground beyond the runway; the landing completes the mission.
+void PopTheLastBalloonAndLand(FlightScript& fly) {
+    const int b = 0;
+    for (int i = 1; i < kBalloons; ++i) BALON[i] = 0;
+    XBL[b] = 3600;
+    YBL[b] = HeightAboveSurface(TerrainCell(XBL[b]), 0) - 200;
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    fly.Throttle(100);
+    ASSERT_NO_FATAL_FAILURE(ShootTheBalloon(fly, b));
+    fly.Throttle(0);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            fly.HoldClimb(std::clamp(-0.4f * (YHT[0] - 5), -30.0f, -4.0f));
+            return TouchedDown();
+        },
+        1200))
+        << "no touchdown: " << FlightState();
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+}
+
+// After the take-off from the deck, the plane flies on at 300 ft while a balloon comes down
+// on the carrier behind it and bursts there. The wind needs about 80 s to bring a balloon from
+// its start to the carrier; one starts over the deck's upwind end, 150 ft up, in its stead.
+void TakeOffThenTheCarrierIsBombed(FlightScript& fly) {
+    ASSERT_NO_FATAL_FAILURE(TakeOff(fly));
+    const int b = 0;
+    XBL[b] = XWd < 0 ? 84480 + 50 : 85400 - 50;
+    YBL[b] = HeightAboveSurface(TerrainCell(XBL[b]), 0) - 150;
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            HoldHeight(fly, 300);
+            return BOOMB != 0 || CRASH != 0;
+        },
+        900))
+        << FlightState();
+    EXPECT_EQ(BALON[b], 2) << "another balloon came down";
+    EXPECT_TRUE(XBL[b] > 84480 && XBL[b] < 85400) << "burst off the deck at " << XBL[b];
     EXPECT_EQ(CRASH, 0) << FlightState();
 }
 
@@ -443,7 +508,8 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
 }
 
 // The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a battleship sunk, a high balloon popped.
+// either way, the bomb's release, a battleship sunk, a balloon popped after a take-off or in the
+// high hunt, a base bombed by a balloon, a combat or a balloon mission completed by its landing.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -472,7 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{23, 5000, 0, SinkTheShipInCompany, {"BATTLESHIP SUNK +200"}, "ShipSunk"},
         Mission{23, 5017, 0, WonThenLandOnTheCarrier, {"CARRIER LANDING +60", "MISSION COMPLETE +120"}, "Completed"},
         Mission{24, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
+        Mission{24, 5000, 40, TakeOffAndPopABalloon, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30"}, "BalloonPopped"},
+        Mission{24, 5000, 40, PopTheLastBalloonAndLand, {"RUNWAY TAKEOFF +30", "BALLOON POPPED +30", "ROUGH LANDING +30", "MISSION COMPLETE +120"}, "Completed"},
         Mission{25, 5000, 84530, TakeOff, {"CARRIER TAKEOFF +40"}},
+        Mission{25, 5000, 84530, TakeOffThenTheCarrierIsBombed, {"CARRIER TAKEOFF +40", "CARRIER BOMBED -120"}, "BaseBombed"},
         Mission{26, 5051, 0, DiveOnABalloon, {"BALLOON POPPED +30"}}),
     Name);
 // clang-format on

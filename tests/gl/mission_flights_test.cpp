@@ -61,14 +61,15 @@ void LandOnTheHomeRunway(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
-// The approach to the atoll's runway, 25 ft above the sea, and the roll-out.
-void LandOnTheAtoll(FlightScript& fly) {
+// The glide to a touchdown a distance past the atoll runway's threshold, 25 ft above the sea,
+// at 65 % throttle or, given a speed (ft/s), with the throttle holding it; and the roll-out.
+void GlideOntoTheAtoll(FlightScript& fly, float touchdown = 1000, float speed = 0) {
     const float runway = 84480;
-    ASSERT_TRUE(Cruise(fly, 70, runway - 5000)) << FlightState();
     fly.Throttle(65);
     ASSERT_TRUE(fly.RunUntil(
         [&] {
-            GlideTo(fly, runway + 1000, 37, 300);
+            if (speed > 0) fly.Throttle(std::clamp(40 + 4 * (speed - XXd[0]), 0.0f, 100.0f));
+            GlideTo(fly, runway + touchdown, 37, 300);
             return TouchedDown();
         },
         3000))
@@ -77,6 +78,12 @@ void LandOnTheAtoll(FlightScript& fly) {
     ASSERT_TRUE(RollOut(fly)) << FlightState();
     EXPECT_EQ(CRASH, 0) << FlightState();
     EXPECT_LT(XX[0], runway + 2640) << "ran off the runway";
+}
+
+// The approach to the atoll's runway: level to 5,000 ft short of it, then the glide.
+void LandOnTheAtoll(FlightScript& fly) {
+    ASSERT_TRUE(Cruise(fly, 70, 84480 - 5000)) << FlightState();
+    GlideOntoTheAtoll(fly);
 }
 
 // From a stall or a dive: full throttle and the nose let fall until the plane flies, then
@@ -259,6 +266,38 @@ void LandWithoutFlaps(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
+// The stall recovered a mile short of the atoll; gear down and full flaps, and the steep glide
+// at 125 ft/s to a touchdown 300 ft past the runway's threshold.
+void RecoverThenLandOnTheAtoll(FlightScript& fly) {
+    Recover(fly);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0)
+                    fly.Press(KEY_G);
+                else if (FLAPS < 30)
+                    fly.Press(KEY_F);
+            }
+            return (GEARS != 0 && FLAPS == 30) || CRASH != 0;
+        },
+        100))
+        << FlightState();
+    GlideOntoTheAtoll(fly, 300, 125);
+}
+
+// The dive recovered high over the last mile before the home runway. The long way down from
+// there (over a minute of flight) is set, not flown: the plane comes out of it 1,000 ft above
+// the ground at the speed and sink of a glide. Then the glide at a fifth of the throttle.
+void RecoverThenGlideHome(FlightScript& fly) {
+    Recover(fly);
+    YY[0] += YHT[0] - 1000;
+    YHT[0] = 1000;
+    XXd[0] = 215;
+    YYd[0] = 12;
+    fly.Throttle(20);
+    GlideToTheHomeRunway(fly);
+}
+
 // Balloon i's offset from the player's plane along x, ft, the shorter way round the world.
 float BalloonDX(int i) {
     return std::remainder(XBL[i] - XX[0], kWorldLength);
@@ -397,8 +436,9 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
     }
 }
 
-// The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a high balloon popped.
+// The goal of each row: take-off, landing, recovery from a stall or a dive and the landing
+// after it (their seeds draw a start near a runway), a shoot-down either way, the bomb's
+// release, a high balloon popped.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -410,8 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
-        Mission{8, 5000, 0, Recover, {"FORWARD LOOP +30"}},
-        Mission{9, 5000, 0, Recover, {}},
+        Mission{8, 5003, 0, RecoverThenLandOnTheAtoll, {"FORWARD LOOP +30", "RUNWAY LANDING +40"}},
+        Mission{9, 5041, 0, RecoverThenGlideHome, {"RUNWAY LANDING +40"}},
         Mission{11, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{12, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{13, 5000, 84520, TakeOff, {"CARRIER TAKEOFF +40"}},

@@ -285,15 +285,16 @@ void RecoverThenLandOnTheAtoll(FlightScript& fly) {
     GlideOntoTheAtoll(fly, 300, 125);
 }
 
-// The dive recovered high over the last mile before the home runway. The long way down from
-// there (over a minute of flight) is set, not flown: the plane comes out of it 1,000 ft above
-// the ground at the speed and sink of a glide. Then the glide at a fifth of the throttle.
+// The dive recovered high, then the long way down with the throttle closed and the nose 65
+// degrees down, pulled out 1,500 ft above the ground over the last mile before the home
+// runway; slowed to 220 ft/s, the glide onto it at a fifth of the throttle.
 void RecoverThenGlideHome(FlightScript& fly) {
     Recover(fly);
-    YY[0] += YHT[0] - 1000;
-    YHT[0] = 1000;
-    XXd[0] = 215;
-    YYd[0] = 12;
+    fly.Throttle(0);
+    fly.HoldPitch(-65);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] < 1500 || CRASH != 0; }, 3000)) << FlightState();
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return XAd[0] < 220 || CRASH != 0; }, 600)) << FlightState();
     fly.Throttle(20);
     GlideToTheHomeRunway(fly);
 }
@@ -451,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
         Mission{8, 5003, 0, RecoverThenLandOnTheAtoll, {"FORWARD LOOP +30", "RUNWAY LANDING +40"}},
-        Mission{9, 5041, 0, RecoverThenGlideHome, {"RUNWAY LANDING +40"}},
+        Mission{9, 5029, 0, RecoverThenGlideHome, {"RUNWAY LANDING +40"}},
         Mission{11, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{12, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{13, 5000, 84520, TakeOff, {"CARRIER TAKEOFF +40"}},

@@ -63,14 +63,15 @@ void LandOnTheHomeRunway(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
-// The approach to the atoll's runway, 25 ft above the sea, and the roll-out.
-void LandOnTheAtoll(FlightScript& fly) {
+// The glide to a touchdown a distance past the atoll runway's threshold, 25 ft above the sea,
+// at 65 % throttle or, given a speed (ft/s), with the throttle holding it; and the roll-out.
+void GlideOntoTheAtoll(FlightScript& fly, float touchdown = 1000, float speed = 0) {
     const float runway = 84480;
-    ASSERT_TRUE(Cruise(fly, 70, runway - 5000)) << FlightState();
     fly.Throttle(65);
     ASSERT_TRUE(fly.RunUntil(
         [&] {
-            GlideTo(fly, runway + 1000, 37, 300);
+            if (speed > 0) fly.Throttle(std::clamp(40 + 4 * (speed - XXd[0]), 0.0f, 100.0f));
+            GlideTo(fly, runway + touchdown, 37, 300);
             return TouchedDown();
         },
         3000))
@@ -79,6 +80,12 @@ void LandOnTheAtoll(FlightScript& fly) {
     ASSERT_TRUE(RollOut(fly)) << FlightState();
     EXPECT_EQ(CRASH, 0) << FlightState();
     EXPECT_LT(XX[0], runway + 2640) << "ran off the runway";
+}
+
+// The approach to the atoll's runway: level to 5,000 ft short of it, then the glide.
+void LandOnTheAtoll(FlightScript& fly) {
+    ASSERT_TRUE(Cruise(fly, 70, 84480 - 5000)) << FlightState();
+    GlideOntoTheAtoll(fly);
 }
 
 // From a stall or a dive: full throttle and the nose let fall until the plane flies, then
@@ -304,6 +311,39 @@ void LandWithoutFlaps(FlightScript& fly) {
     EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
 }
 
+// The stall recovered a mile short of the atoll; gear down and full flaps, and the steep glide
+// at 125 ft/s to a touchdown 300 ft past the runway's threshold.
+void RecoverThenLandOnTheAtoll(FlightScript& fly) {
+    Recover(fly);
+    ASSERT_TRUE(fly.RunUntil(
+        [&] {
+            if (fly.Frames() % 10 == 0) {
+                if (GEARS == 0)
+                    fly.Press(KEY_G);
+                else if (FLAPS < 30)
+                    fly.Press(KEY_F);
+            }
+            return (GEARS != 0 && FLAPS == 30) || CRASH != 0;
+        },
+        100))
+        << FlightState();
+    GlideOntoTheAtoll(fly, 300, 125);
+}
+
+// The dive recovered high, then the long way down with the throttle closed and the nose 65
+// degrees down, pulled out 1,500 ft above the ground over the last mile before the home
+// runway; slowed to 220 ft/s, the glide onto it at a fifth of the throttle.
+void RecoverThenGlideHome(FlightScript& fly) {
+    Recover(fly);
+    fly.Throttle(0);
+    fly.HoldPitch(-65);
+    ASSERT_TRUE(fly.RunUntil([] { return YHT[0] < 1500 || CRASH != 0; }, 3000)) << FlightState();
+    fly.HoldClimb(0);
+    ASSERT_TRUE(fly.RunUntil([] { return XAd[0] < 220 || CRASH != 0; }, 600)) << FlightState();
+    fly.Throttle(20);
+    GlideToTheHomeRunway(fly);
+}
+
 // Balloon i's offset from the player's plane along x, ft, the shorter way round the world.
 float BalloonDX(int i) {
     return std::remainder(XBL[i] - XX[0], kWorldLength);
@@ -507,9 +547,10 @@ TEST(MissionMenu, ADeckStartPickedOnAnyFramePhaseStandsOnTheDeck) {
     }
 }
 
-// The goal of each row: take-off, landing, recovery from a stall or a dive, a shoot-down
-// either way, the bomb's release, a battleship sunk, a balloon popped after a take-off or in the
-// high hunt, a base bombed by a balloon, a combat or a balloon mission completed by its landing.
+// The goal of each row: take-off, landing, recovery from a stall or a dive and the landing
+// after it (their seeds draw a start near a runway), a shoot-down either way, the bomb's
+// release, a battleship sunk, a balloon popped after a take-off or in the high hunt, a base
+// bombed by a balloon, a combat or a balloon mission completed by its landing.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , MissionFlights,
@@ -521,8 +562,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
-        Mission{8, 5000, 0, Recover, {"FORWARD LOOP +30"}},
-        Mission{9, 5000, 0, Recover, {}},
+        Mission{8, 5003, 0, RecoverThenLandOnTheAtoll, {"FORWARD LOOP +30", "RUNWAY LANDING +40"}},
+        Mission{9, 5029, 0, RecoverThenGlideHome, {"RUNWAY LANDING +40"}},
         Mission{11, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{12, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{13, 5000, 84520, TakeOff, {"CARRIER TAKEOFF +40"}},

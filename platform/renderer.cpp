@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -300,7 +301,8 @@ void main() {
 }
 )";
 
-// One texture read per pixel; the mask blend drops what stays under half alpha.
+// One texture read per pixel, none for a batch of shapes alone (the software renderer
+// fills those far faster); the mask blend drops what stays under half alpha.
 const char* kFragmentShader = R"(
 in vec2 vUV;
 in vec4 vColor;
@@ -308,7 +310,11 @@ flat in float vLayer;
 uniform sampler2DArray uTex;
 out vec4 fragColor;
 void main() {
+#ifdef SHAPES
+    vec4 c = vColor;
+#else
     vec4 c = texture(uTex, vec3(vUV, vLayer)) * vColor;
+#endif
 #ifdef MASK
     if (c.a < 0.5) discard;
 #endif
@@ -316,20 +322,38 @@ void main() {
 }
 )";
 
-// The two programs: plain, and with the mask blend's discard.
+// The four programs: [mask blend's discard][shapes alone].
 struct Program {
     GLuint id = 0;
     GLint size = -1;
 };
-Program g_programs[2];
+Program g_programs[2][2];
+// Samplers without the halved copies, for batches that draw nothing smaller than its
+// texels: there the halvings are never read, and leaving them out spares the renderer the
+// level-of-detail work of every pixel. [filtered]
+GLuint g_full_size_samplers[2] = {0, 0};
 GLuint g_vao = 0, g_vbo = 0, g_ibo = 0;
 std::vector<Vertex> g_verts;
 std::vector<GLuint> g_indices;  // three per triangle, into g_verts
 int g_batch_atlas = -1;
+bool g_batch_textured = false;   // the batch draws a frame, not only shapes
+bool g_batch_big_shape = false;  // the batch holds a shape worth a batch of its own
+bool g_batch_minified = false;   // the batch draws a frame smaller than its texels
 GraphicsContext* g_target = nullptr;
 int g_blend = -1;
 int g_vp[4] = {0, 0, 0, 0};
 int64_t g_draw_calls = 0;
+
+// A layer at a fraction of its display's resolution, drawn into and then laid over the
+// picture in one quad: colours are kept multiplied by their alpha, so laying the layer over
+// gives what drawing each picture over the display in turn gives.
+struct SoftLayer {
+    GraphicsContext* ctx = nullptr;  // the display it lies over, while it is being drawn
+    GLuint fbo = 0, tex = 0;
+    int w = 0, h = 0;                      // its size, layer pixels
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box drawn into, display pixels
+};
+SoftLayer g_soft;
 
 GLuint Compile(GLenum type, const char* define, const char* body) {
     GLuint sh = glCreateShader(type);
@@ -362,9 +386,20 @@ Program Link(GLuint vs, const char* define) {
 
 void InitPipeline() {
     const GLuint vs = Compile(GL_VERTEX_SHADER, "", kVertexShader);
-    g_programs[0] = Link(vs, "");
-    g_programs[1] = Link(vs, "#define MASK\n");
+    g_programs[0][0] = Link(vs, "");
+    g_programs[1][0] = Link(vs, "#define MASK\n");
+    g_programs[0][1] = Link(vs, "#define SHAPES\n");
+    g_programs[1][1] = Link(vs, "#define MASK\n#define SHAPES\n");
     glDeleteShader(vs);
+    glGenSamplers(2, g_full_size_samplers);
+    for (int filtered = 0; filtered < 2; ++filtered) {
+        const GLuint sampler = g_full_size_samplers[filtered];
+        const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glGenVertexArrays(1, &g_vao);
     glBindVertexArray(g_vao);
     glGenBuffers(1, &g_vbo);
@@ -388,14 +423,17 @@ void InitPipeline() {
 }
 
 void ApplyBlend(int mode) {
+    // In a soft layer the alpha gathers how much of the display each pixel covers.
+    const GLenum alphaSrc = g_soft.ctx ? GL_ONE : GL_SRC_ALPHA;
     switch (mode) {
         case 3:
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, alphaSrc,
+                                GL_ONE_MINUS_SRC_ALPHA);
             break;
         case 4:
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, g_soft.ctx ? GL_ZERO : GL_SRC_ALPHA, GL_ONE);
             break;
         case 5:
             glEnable(GL_BLEND);
@@ -409,8 +447,30 @@ void ApplyBlend(int mode) {
 
 void BindTargetFramebuffer(GraphicsContext& ctx) {
     if (ctx.window && g_current_window != ctx.window) MakeCurrentOn(ctx.window);
+    if (g_soft.ctx == &ctx) {
+        glBindFramebuffer(GL_FRAMEBUFFER, g_soft.fbo);
+        glViewport(0, 0, g_soft.w, g_soft.h);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
     glViewport(0, 0, ctx.width, ctx.height);
+}
+
+// The scissor for a viewport of the context (device pixels, top down), in the soft layer's
+// pixels while one is drawn.
+void ApplyScissor(const GraphicsContext& ctx, int x, int y, int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (g_soft.ctx != &ctx) {
+        glScissor(x, ctx.height - (y + h), w, h);
+        return;
+    }
+    const double sx = double(g_soft.w) / ctx.width, sy = double(g_soft.h) / ctx.height;
+    const int left = static_cast<int>(std::floor(x * sx));
+    const int right = static_cast<int>(std::ceil((x + w) * sx));
+    const int bottom = static_cast<int>(std::floor((ctx.height - (y + h)) * sy));
+    const int top = static_cast<int>(std::ceil((ctx.height - y) * sy));
+    glScissor(left, bottom, right - left, top - bottom);
 }
 
 // True when the user named the driver in SDL_VIDEODRIVER (a name or a comma-separated list).
@@ -481,6 +541,11 @@ bool EnsureContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The game draws in painter's order and never tests depth. Without depth and stencil
+    // buffers the software renderer drops what an opaque quad covers before shading it and
+    // takes its fast path for plain fills.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     g_hidden = SDL_CreateWindow("Zerkavo", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!g_hidden) {
         std::fprintf(stderr, "Zerkavo: cannot create a GL window: %s\n", SDL_GetError());
@@ -654,18 +719,66 @@ void BeginDraw(GraphicsContext& ctx) {
         g_vp[1] = s.vy;
         g_vp[2] = s.vw;
         g_vp[3] = s.vh;
-        glScissor(s.vx, ctx.height - (s.vy + s.vh), std::max(0, s.vw), std::max(0, s.vh));
+        ApplyScissor(ctx, s.vx, s.vy, s.vw, s.vh);
     }
 }
 
 namespace {
-// Queues vertices for drawing from the atlas, flushing the batch of another atlas first;
-// gives the index of the first.
-GLuint Queue(const Vertex* verts, int count, int atlas) {
+// A shape covering this many pixels draws in a batch of its own, without texture reads.
+constexpr float kBigShape = 128 * 128;
+
+// Whether every vertex samples the atlas's white block: a shape in its colour.
+bool IsShape(const Vertex* verts, int count, int atlas) {
+    const FrameTexture& w = g_atlases[static_cast<size_t>(atlas)].whiteTexel;
+    for (int i = 0; i < count; ++i)
+        if (verts[i].u != w.u0 || verts[i].v != w.v0 || verts[i].layer != w.layer) return false;
+    return true;
+}
+
+// The area of the box around the vertices, pixels.
+float BoxArea(const Vertex* verts, int count) {
+    float x0 = verts[0].x, x1 = x0, y0 = verts[0].y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, verts[i].x);
+        x1 = std::max(x1, verts[i].x);
+        y0 = std::min(y0, verts[i].y);
+        y1 = std::max(y1, verts[i].y);
+    }
+    return (x1 - x0) * (y1 - y0);
+}
+
+// Whether a quad shows its texels smaller than they are along either side (where the
+// halved copies would be read). Its corners go round the rectangle of its texels.
+bool Minified(const Vertex c[4], const Atlas& a) {
+    auto smaller = [&a](const Vertex& p, const Vertex& q) {
+        const float du = (q.u - p.u) * a.w, dv = (q.v - p.v) * a.h;
+        const float dx = q.x - p.x, dy = q.y - p.y;
+        return dx * dx + dy * dy < (du * du + dv * dv) * 0.998f;
+    };
+    return smaller(c[0], c[1]) || smaller(c[0], c[3]);
+}
+
+// Queues vertices for drawing from the atlas, flushing the batch first when the atlas
+// changes or when a big shape and a frame would share it; gives the index of the first.
+// A shape samples one texel, so it is never minified.
+GLuint Queue(const Vertex* verts, int count, int atlas, bool minified) {
     if (atlas != g_batch_atlas) {
         Flush();
         g_batch_atlas = g_last_atlas = atlas;
     }
+    const bool shape = IsShape(verts, count, atlas);
+    const bool big = shape && BoxArea(verts, count) >= kBigShape;
+    if ((big && g_batch_textured) || (!shape && g_batch_big_shape)) Flush();
+    g_batch_textured = g_batch_textured || !shape;
+    g_batch_big_shape = g_batch_big_shape || big;
+    g_batch_minified = g_batch_minified || (!shape && minified);
+    if (g_soft.ctx)
+        for (int i = 0; i < count; ++i) {
+            g_soft.x0 = std::min(g_soft.x0, verts[i].x);
+            g_soft.x1 = std::max(g_soft.x1, verts[i].x);
+            g_soft.y0 = std::min(g_soft.y0, verts[i].y);
+            g_soft.y1 = std::max(g_soft.y1, verts[i].y);
+        }
     const auto first = static_cast<GLuint>(g_verts.size());
     g_verts.insert(g_verts.end(), verts, verts + count);
     return first;
@@ -673,26 +786,31 @@ GLuint Queue(const Vertex* verts, int count, int atlas) {
 }  // namespace
 
 void PushTriangles(const Vertex* verts, int count, int atlas) {
-    const GLuint first = Queue(verts, count, atlas);
+    const GLuint first = Queue(verts, count, atlas, true);  // frames in triangles: unknown
     for (int i = 0; i < count; ++i) g_indices.push_back(first + static_cast<GLuint>(i));
 }
 
 void PushQuad(const Vertex corners[4], int atlas) {
-    const GLuint i = Queue(corners, 4, atlas);
+    const bool minified = Minified(corners, g_atlases[static_cast<size_t>(atlas)]);
+    const GLuint i = Queue(corners, 4, atlas, minified);
     g_indices.insert(g_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void Flush() {
+    const bool textured = g_batch_textured, minified = g_batch_minified;
+    g_batch_textured = g_batch_big_shape = g_batch_minified = false;
     if (g_verts.empty() || !g_target) {
         g_verts.clear();
         g_indices.clear();
         return;
     }
     Atlas& a = g_atlases[static_cast<size_t>(g_batch_atlas)];
-    const Program& p = g_programs[g_blend == 1 ? 1 : 0];
+    const Program& p = g_programs[g_blend == 1 ? 1 : 0][textured ? 0 : 1];
     glUseProgram(p.id);
     glBindVertexArray(g_vao);
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
+    const bool halvings = (a.kind & 2) && minified;
+    glBindSampler(0, textured && !halvings ? g_full_size_samplers[a.kind & 1] : 0);
     glUniform2f(p.size, static_cast<float>(g_target->width), static_cast<float>(g_target->height));
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g_verts.size() * sizeof(Vertex)),
@@ -701,6 +819,7 @@ void Flush() {
                  static_cast<GLsizeiptr>(g_indices.size() * sizeof(GLuint)), g_indices.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g_indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindSampler(0, 0);  // other textures keep their own sampling
     ++g_draw_calls;
     g_verts.clear();
     g_indices.clear();
@@ -708,6 +827,72 @@ void Flush() {
 
 int64_t DrawCalls() {
     return g_draw_calls;
+}
+
+void BeginSoftLayer(GraphicsContext& ctx, int shrink) {
+    if (g_soft.ctx || !ctx.HasTarget()) return;
+    Flush();
+    shrink = std::max(1, shrink);
+    const int w = (ctx.width + shrink - 1) / shrink, h = (ctx.height + shrink - 1) / shrink;
+    if (!g_soft.fbo) {
+        glGenFramebuffers(1, &g_soft.fbo);
+        glGenTextures(1, &g_soft.tex);
+    }
+    if (g_soft.w != w || g_soft.h != h) {
+        Specify(g_soft.tex, w, h, 1, 1);  // one layer, filtered, kept whole
+        glBindFramebuffer(GL_FRAMEBUFFER, g_soft.fbo);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, g_soft.tex, 0, 0);
+        g_soft.w = w;
+        g_soft.h = h;
+    }
+    g_soft.ctx = &ctx;
+    g_soft.x0 = g_soft.y0 = 1e30f;
+    g_soft.x1 = g_soft.y1 = -1e30f;
+    BindTargetFramebuffer(ctx);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    g_target = &ctx;
+    g_blend = -1;  // blends and scissor set again for the layer
+    g_vp[2] = -1;
+}
+
+void EndSoftLayer() {
+    GraphicsContext* ctx = g_soft.ctx;
+    if (!ctx) return;
+    Flush();
+    g_soft.ctx = nullptr;
+    BindTargetFramebuffer(*ctx);
+    g_target = ctx;
+    g_blend = -1;
+    g_vp[2] = -1;
+    // The box drawn into, cut to the viewport and widened to whole layer pixels.
+    const DrawState& s = ctx->state;
+    const float kx = float(ctx->width) / g_soft.w, ky = float(ctx->height) / g_soft.h;
+    const float x0 = std::max(float(s.vx), std::floor(g_soft.x0 / kx) * kx);
+    const float y0 = std::max(float(s.vy), std::floor(g_soft.y0 / ky) * ky);
+    const float x1 = std::min(float(s.vx + s.vw), std::ceil(g_soft.x1 / kx) * kx);
+    const float y1 = std::min(float(s.vy + s.vh), std::ceil(g_soft.y1 / ky) * ky);
+    if (!(x1 > x0 && y1 > y0)) return;
+    ApplyScissor(*ctx, s.vx, s.vy, s.vw, s.vh);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Program& p = g_programs[0][0];
+    glUseProgram(p.id);
+    glUniform2f(p.size, float(ctx->width), float(ctx->height));
+    glBindVertexArray(g_vao);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, g_soft.tex);
+    // The layer's rows run bottom up.
+    const float W = float(ctx->width), H = float(ctx->height);
+    auto corner = [&](float x, float y) { return Vertex{x, y, x / W, 1 - y / H, 1, 1, 1, 1, 0}; };
+    const Vertex quad[4] = {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+    const GLuint indices[6] = {0, 1, 2, 0, 2, 3};
+    glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++g_draw_calls;
 }
 
 namespace {

@@ -104,10 +104,6 @@ void PushTriangles(const Vertex* verts, int count, int atlas);
 void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();
-// What is drawn into the context from BeginSoftLayer to EndSoftLayer goes into a layer of
-// 1/shrink its resolution, laid over it at the end (alpha and light blends).
-void BeginSoftLayer(GraphicsContext& ctx, int shrink);
-void EndSoftLayer();
 
 // Reads a block of the context's back buffer, top row first, as RGBA (w * h * 4 bytes).
 // Pixels outside the buffer are left as they are in out.

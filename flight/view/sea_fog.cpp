@@ -23,9 +23,6 @@ void SeaFog() {
     SetOrigin(static_cast<float>(GWQ), GHG - 360.0f * GG);
     SetColor(255, 255, 255);
     const float fade = START > 20 ? 0.25f : 0.0f;
-    // Banks overlap across much of the screen; filled at a quarter of the resolution each
-    // costs a sixteenth, and their soft edges look the same.
-    BeginSoftLayer(4);
     for (int i = 0; i < kFogBanks; ++i) {
         if (!PAUSE) {
             // A bank hangs in the moving air; one that leaves the screen's band jumps to
@@ -42,5 +39,4 @@ void SeaFog() {
         for (int j = 0; j < 4; ++j)
             DrawImage(Cloudy, GG * (XFO[i] + 1024.0f * CloudW[i] * j), YG, j);
     }
-    EndSoftLayer();
 }

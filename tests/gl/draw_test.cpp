@@ -339,6 +339,74 @@ TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
     FreeImage(img);
 }
 
+TEST_F(DisplayTest, AFrameSmallerThanItsTexelsAlongAnySideReadsItsHalvedCopies) {
+    // The same alternating texels as above; a batch that also holds a frame at full size must
+    // still read the halvings for the one shown smaller, however it is squeezed or turned.
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 64, PixFormat::RGBA32),
+                                                 FreePixmap);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* d = p->Row(y) + x * 4;
+            d[0] = (x + y) % 2 ? 201 : 0;
+            d[1] = (x + y) % 2 ? 0 : 201;
+            d[2] = 50;
+            d[3] = 255;
+        }
+    AutoMidHandle(true);
+    Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* plain = SolidImage(8, 8, 0, 0, 255, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    const struct {
+        float sx, sy, turn;
+        int half;  // pixels from the centre sampled each way
+    } cases[] = {{0.25f, 1, 0, 4}, {1, 0.25f, 0, 4}, {0.25f, 0.25f, 45, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sx) + " x " + std::to_string(c.sy) + ", turned " +
+                     std::to_string(c.turn));
+        Cls();
+        SetBlend(SOLIDBLEND);
+        SetTransform(0, 2, 2);
+        DrawImage(plain, 200, 200);  // at twice its size, first in the batch
+        SetTransform(c.turn, c.sx, c.sy);
+        DrawImage(img, 80, 80);
+        Read();
+        for (int dy = -c.half; dy <= c.half; ++dy)
+            for (int dx = -c.half; dx <= c.half; ++dx) {
+                const auto px = Px(80 + dx, 80 + dy);
+                EXPECT_NEAR(px[0], 101, 2) << dx << "," << dy;
+                EXPECT_NEAR(px[1], 101, 2) << dx << "," << dy;
+            }
+    }
+    SetTransform(0, 1, 1);
+    AutoMidHandle(false);
+    FreeImage(img);
+    FreeImage(plain);
+}
+
+TEST_F(DisplayTest, ABigShapeBetweenFramesKeepsTheOrderOfDrawing) {
+    // A big shape is drawn in a batch of its own; what comes before and after it must still
+    // lie under and over it.
+    AutoMidHandle(false);
+    Image* red = SolidImage(40, 40, 255, 0, 0, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* blue = SolidImage(40, 40, 0, 0, 255, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    SetBlend(ALPHABLEND);
+    SetAlpha(1);
+    SetColor(255, 255, 255);
+    DrawImage(red, 10, 10);  // under the shape
+    DrawRect(0, 0, 2, 2);    // white; a small shape shares the frames' batch
+    SetColor(0, 255, 0);
+    DrawRect(30, 30, 200, 150);  // big: over the red frame's corner
+    SetColor(255, 255, 255);
+    DrawImage(blue, 100, 100);  // over the shape
+    Read();
+    EXPECT_EQ(Px(15, 15), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Px(45, 45), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(Px(60, 60), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(Px(120, 120), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(Px(1, 1), (std::array<int, 3>{255, 255, 255}));
+    FreeImage(red);
+    FreeImage(blue);
+}
+
 namespace {
 
 // An image whose every texel tells where it is: red and green the low bytes of x and y,

@@ -314,9 +314,11 @@ TEST_F(DisplayTest, EveryFrameKeepsItsPixelsAsTheAtlasesGrow) {
     for (Image* img : images) FreeImage(img);
 }
 
-TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
-    // Single texels alternating 201 and 0: drawn at a quarter size, each pixel is the mean
-    // of a 4 x 4 cell, halved twice with each mean rounded up: 101.
+namespace {
+
+// 64 x 64 single texels alternating 201 and 0 in red and green, mipmapped: drawn at a quarter
+// size, each pixel is the mean of a 4 x 4 cell, halved twice with each mean rounded up: 101.
+Image* AlternatingTexels() {
     std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 64, PixFormat::RGBA32),
                                                  FreePixmap);
     for (int y = 0; y < 64; ++y)
@@ -327,8 +329,14 @@ TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
             d[2] = 50;
             d[3] = 255;
         }
+    return ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
     AutoMidHandle(false);
-    Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* img = AlternatingTexels();
     SetScale(0.25f, 0.25f);
     SetBlend(SOLIDBLEND);
     DrawImage(img, 40, 40);
@@ -340,20 +348,10 @@ TEST_F(DisplayTest, AMipmappedImageDrawnAtAQuarterShowsItsHalvedCopies) {
 }
 
 TEST_F(DisplayTest, AFrameSmallerThanItsTexelsAlongAnySideReadsItsHalvedCopies) {
-    // The same alternating texels as above; a batch that also holds a frame at full size must
-    // still read the halvings for the one shown smaller, however it is squeezed or turned.
-    std::unique_ptr<Pixmap, void (*)(Pixmap*)> p(CreatePixmap(64, 64, PixFormat::RGBA32),
-                                                 FreePixmap);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            uint8_t* d = p->Row(y) + x * 4;
-            d[0] = (x + y) % 2 ? 201 : 0;
-            d[1] = (x + y) % 2 ? 0 : 201;
-            d[2] = 50;
-            d[3] = 255;
-        }
+    // A batch that also holds a frame at full size must still read the halvings for the one
+    // shown smaller, however it is squeezed or turned.
     AutoMidHandle(true);
-    Image* img = ImageFromPixmap(*p, FILTEREDIMAGE | MIPMAPPEDIMAGE);
+    Image* img = AlternatingTexels();
     Image* plain = SolidImage(8, 8, 0, 0, 255, FILTEREDIMAGE | MIPMAPPEDIMAGE);
     const struct {
         float sx, sy, turn;

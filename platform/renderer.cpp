@@ -688,7 +688,7 @@ void BeginDraw(GraphicsContext& ctx) {
 
 namespace {
 // A shape covering this many pixels draws in a batch of its own, without texture reads.
-constexpr float kBigShape = 128 * 128;
+constexpr float kBigShape = 256 * 256;
 
 // Whether every vertex samples the atlas's white block: a shape in its colour.
 bool IsShape(const Vertex* verts, int count, int atlas) {

@@ -389,13 +389,15 @@ TEST_F(DisplayTest, ABigShapeBetweenFramesKeepsTheOrderOfDrawing) {
     SetBlend(ALPHABLEND);
     SetAlpha(1);
     SetColor(255, 255, 255);
+    const int64_t before = DrawCallCount();
     DrawImage(red, 10, 10);  // under the shape
     DrawRect(0, 0, 2, 2);    // white; a small shape shares the frames' batch
     SetColor(0, 255, 0);
-    DrawRect(30, 30, 200, 150);  // big: over the red frame's corner
+    DrawRect(30, 30, 290, 230);  // big: over the red frame's corner
     SetColor(255, 255, 255);
     DrawImage(blue, 100, 100);  // over the shape
     Read();
+    EXPECT_EQ(DrawCallCount() - before, 3);  // frames, shape, frame
     EXPECT_EQ(Px(15, 15), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(Px(45, 45), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(Px(60, 60), (std::array<int, 3>{0, 255, 0}));

@@ -40,12 +40,7 @@ constexpr Place kCarrier = {15, 85000, -120};  // over the carrier's deck
 // Opens a paused flight of the place's mission at the zoom step, the plane put there; the
 // camera and ground level settle over a few frames.
 bool OpenScene(const Place& place, int zoom) {
-    static bool started = false;
-    if (!started) {
-        StartUpPreamble();
-        CompleteStartUp();
-        started = true;
-    }
+    StartUpForFlight();
     EndGraphics();
     GW = 1920;
     GH = 1080;

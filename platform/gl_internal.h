@@ -99,8 +99,10 @@ struct Vertex {
 
 // Batching: vertices are queued until the target, blend, viewport or atlas changes.
 void BeginDraw(GraphicsContext& ctx);  // target, blend and viewport from ctx's state
+// Triangles of a shape in its colour: every vertex samples the atlas's white block.
 void PushTriangles(const Vertex* verts, int count, int atlas);
-// A quad of corners in order round it, drawn as two triangles sharing the first and third.
+// A quad of a frame, corners in order round it, drawn as two triangles sharing the first and
+// third.
 void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();

@@ -690,14 +690,6 @@ namespace {
 // A shape covering this many pixels draws in a batch of its own, without texture reads.
 constexpr float kBigShape = 256 * 256;
 
-// Whether every vertex samples the atlas's white block: a shape in its colour.
-bool IsShape(const Vertex* verts, int count, int atlas) {
-    const FrameTexture& w = g_atlases[static_cast<size_t>(atlas)].whiteTexel;
-    for (int i = 0; i < count; ++i)
-        if (verts[i].u != w.u0 || verts[i].v != w.v0 || verts[i].layer != w.layer) return false;
-    return true;
-}
-
 // The area of the box around the vertices, pixels.
 float BoxArea(const Vertex* verts, int count) {
     float x0 = verts[0].x, x1 = x0, y0 = verts[0].y, y1 = y0;
@@ -723,18 +715,17 @@ bool Minified(const Vertex c[4], const Atlas& a) {
 
 // Queues vertices for drawing from the atlas, flushing the batch first when the atlas
 // changes or when a big shape and a frame would share it; gives the index of the first.
-// A shape samples one texel, so it is never minified.
-GLuint Queue(const Vertex* verts, int count, int atlas, bool minified) {
+// `minified` (frames only): the frame shows smaller than its texels.
+GLuint Queue(const Vertex* verts, int count, int atlas, bool shape, bool minified) {
     if (atlas != g_batch_atlas) {
         Flush();
         g_batch_atlas = g_last_atlas = atlas;
     }
-    const bool shape = IsShape(verts, count, atlas);
     const bool big = shape && BoxArea(verts, count) >= kBigShape;
     if ((big && g_batch_textured) || (!shape && g_batch_big_shape)) Flush();
     g_batch_textured = g_batch_textured || !shape;
     g_batch_big_shape = g_batch_big_shape || big;
-    g_batch_minified = g_batch_minified || (!shape && minified);
+    g_batch_minified = g_batch_minified || minified;
     const auto first = static_cast<GLuint>(g_verts.size());
     g_verts.insert(g_verts.end(), verts, verts + count);
     return first;
@@ -742,13 +733,13 @@ GLuint Queue(const Vertex* verts, int count, int atlas, bool minified) {
 }  // namespace
 
 void PushTriangles(const Vertex* verts, int count, int atlas) {
-    const GLuint first = Queue(verts, count, atlas, true);  // frames in triangles: unknown
+    const GLuint first = Queue(verts, count, atlas, true, false);
     for (int i = 0; i < count; ++i) g_indices.push_back(first + static_cast<GLuint>(i));
 }
 
 void PushQuad(const Vertex corners[4], int atlas) {
     const bool minified = Minified(corners, g_atlases[static_cast<size_t>(atlas)]);
-    const GLuint i = Queue(corners, 4, atlas, minified);
+    const GLuint i = Queue(corners, 4, atlas, false, minified);
     g_indices.insert(g_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 

@@ -37,6 +37,13 @@ void TakeOff(FlightScript& fly) {
     fly.HoldClimb(0);
 }
 
+// After the touchdown, the roll-out to a stop, whole, short of the runway's far end (world x).
+void StopOnTheRunway(FlightScript& fly, float end) {
+    ASSERT_TRUE(RollOut(fly)) << FlightState();
+    EXPECT_EQ(CRASH, 0) << FlightState();
+    EXPECT_LT(XX[0], end) << "ran off the runway";
+}
+
 // Level at the throttle until the plane is past x (across the wrap for the home runway's
 // approaches from the right).
 bool Cruise(FlightScript& fly, float throttle, float untilX) {
@@ -58,9 +65,7 @@ void LandOnTheHomeRunway(FlightScript& fly) {
         },
         3000))
         << "no touchdown: " << FlightState();
-    ASSERT_TRUE(RollOut(fly)) << FlightState();
-    EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+    StopOnTheRunway(fly, kRunwayEnd);
 }
 
 // The glide to a touchdown a distance past the atoll runway's threshold, 25 ft above the sea,
@@ -77,9 +82,7 @@ void GlideOntoTheAtoll(FlightScript& fly, float touchdown = 1000, float speed = 
         3000))
         << "no touchdown: " << FlightState();
     EXPECT_GT(XX[0], runway) << "short of the runway: " << FlightState();
-    ASSERT_TRUE(RollOut(fly)) << FlightState();
-    EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_LT(XX[0], runway + 2640) << "ran off the runway";
+    StopOnTheRunway(fly, runway + 2640);
 }
 
 // The approach to the atoll's runway: level to 5,000 ft short of it, then the glide.
@@ -282,9 +285,7 @@ void GlideToTheHomeRunway(FlightScript& fly) {
         3000))
         << "no touchdown: " << FlightState();
     EXPECT_LT(XX[0], kRunwayEnd) << "short of the runway: " << FlightState();
-    ASSERT_TRUE(RollOut(fly)) << FlightState();
-    EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+    StopOnTheRunway(fly, kRunwayEnd);
 }
 
 // Without flaps: the throttle holds 125 ft/s down the glide path to a touchdown 300 ft past
@@ -306,9 +307,7 @@ void LandWithoutFlaps(FlightScript& fly) {
     fly.Throttle(0);
     fly.HoldPitch(6);
     ASSERT_TRUE(fly.RunUntil([] { return XXd[0] < 90 || CRASH != 0; }, 900)) << FlightState();
-    ASSERT_TRUE(RollOut(fly)) << FlightState();
-    EXPECT_EQ(CRASH, 0) << FlightState();
-    EXPECT_LT(XX[0], kRunwayEnd) << "ran off the runway";
+    StopOnTheRunway(fly, kRunwayEnd);
 }
 
 // The stall recovered a mile short of the atoll; gear down and full flaps, and the steep glide

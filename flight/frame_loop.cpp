@@ -16,6 +16,7 @@
 #include "game/settings.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
+#include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 
@@ -56,13 +57,13 @@ bool FlightFrame() {
     DrawBOT();
     TextOver();
     Flip(1);
-    return true;
+    return !QuitRequested();  // the desktop asked the program to end: the flight stops here
 }
 
 Screen LOOP() {
     while (FlightFrame()) {
     }
-    return Screen::Title;
+    return FlightLeft ? Screen::Title : Screen::Finish;
 }
 
 Screen FullScreen() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <vector>
 
@@ -33,6 +34,23 @@ std::deque<QueuedEvent> g_queue;
 QueuedEvent g_current;
 GuiEventFilter g_filter = nullptr;
 bool g_pumping = false;
+
+// SDL turns SIGINT and SIGTERM into SDL_QUIT; a closed terminal (SIGHUP) is a quit request too.
+volatile sig_atomic_t g_hangUp = 0;
+
+void OnHangUp(int) {
+    g_hangUp = 1;
+}
+
+// Leaves SIGHUP alone when it was ignored at start (nohup).
+void CatchHangUp() {
+    struct sigaction old {};
+    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction sa {};
+    sa.sa_handler = OnHangUp;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGHUP, &sa, nullptr);
+}
 
 }  // namespace
 
@@ -152,6 +170,7 @@ void InitEvents() {
     // Closing the last window posts WindowClose only; quitting is for quit requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
+    CatchHangUp();
 }
 
 void SetGuiEventFilter(GuiEventFilter filter) {
@@ -174,6 +193,10 @@ void PumpSystemEvents() {
     g_pumping = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleSdlEvent(e);
+    if (g_hangUp) {
+        g_hangUp = 0;
+        PostEventCoalesced(AppTerminate, nullptr, 0);
+    }
     PostDueTicks();
     g_pumping = false;
 }
@@ -233,6 +256,11 @@ void StopTimer(Timer* timer) {
 
 int TimerTicks(Timer* timer) {
     return FindTimer(timer) ? timer->ticks : 0;
+}
+
+bool QuitRequested() {
+    return std::any_of(g_queue.begin(), g_queue.end(),
+                       [](const QueuedEvent& q) { return q.id == AppTerminate; });
 }
 
 void FlushEvents() {

@@ -37,5 +37,9 @@ void StopTimer(Timer* timer);
 // Ticks the timer has posted so far.
 int TimerTicks(Timer* timer);
 
+// True while a quit request of the system waits in the queue: the flight reads no events but
+// ends on one.
+bool QuitRequested();
+
 // Test hook: empties the queue and the current event.
 void FlushEvents();

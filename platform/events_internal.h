@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 // Sets up what the pump relies on (closing the last window only posts WindowClose; the
-// system's quit requests arrive as SDL_QUIT). Safe to call again.
+// system's quit requests arrive as SDL_QUIT, a hang-up as one too). Safe to call again.
 void InitEvents();
 
 // The GUI layer sees every SDL event first: a filter that returns true has consumed the event,

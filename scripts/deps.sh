@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when missing.
+# Installs the Debian packages that are missing: those the game needs to build and run, and
+# with "test" also those of the tests, benchmarks and asset generators.
 set -euo pipefail
 
 PACKAGES=(
@@ -7,11 +8,15 @@ PACKAGES=(
   libsdl2-dev libx11-dev libepoxy-dev libgl1-mesa-dri libgl1-mesa-dev
   libpng-dev zlib1g-dev libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fontconfig
-  libcairo2-dev
-  googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-dev
-  xvfb xauth
 )
+if [ "${1:-}" = test ]; then
+  PACKAGES+=(
+    libcairo2-dev
+    googletest libgtest-dev libbenchmark-dev
+    clang libclang-rt-dev
+    xvfb xauth xdotool
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
+bash scripts/deps.sh test
 
 BUILD="${ZK_BUILD_DIR:-build-test}"
 JOBS="$(nproc)"

@@ -1,0 +1,189 @@
+// Quit requests of the desktop during a flight: the frame loop ends on one, and the real
+// program, sent SIGTERM, SIGINT or SIGHUP in a flight, ends at once with status 0 and leaves
+// its settings files as they were.
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "flight/frame_loop.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/graphics.h"
+#include "tests/support/test_flight.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::steady_clock;
+
+TEST(QuitRequest, EndsTheFrameLoopForTheEndOfTheProgram) {
+    ASSERT_TRUE(OpenTestFlight(1, 5000));
+    for (int i = 0; i < 5; ++i) {
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;  // what SDL makes of SIGINT and SIGTERM
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    AdvanceTestClock(16);
+    EXPECT_EQ(LOOP(), Screen::Finish);  // the frame that takes the request in is the last
+    EXPECT_FALSE(FlightLeft);
+    FlushEvents();
+    EndGraphics();
+    ReleaseTestClock();
+}
+
+// A saved file of the long layout: the marker, screen 1280 x 720, a design and settings.
+const unsigned char kSavedSettings[] = {
+    '[',  'Z',  'R',  'K',  'V',  ']',  0x0d, 0x0a, 0x00, 0x05, 0x00, 0x00, 0xd0, 0x02, 0x00, 0x00,
+    0x01, 0x64, 0x64, 0x64, 0x64, 0xff, 0x00, 0x00, 0x0c, 0x01, 0x02, 0x04, 0x0a, 0x00, 0x00, 0x00,
+    0xd2, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x04, 0x04, 0x02, 0x01, 0x00};
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+
+// The ids of the mapped windows whose title is the game's, in either case.
+std::vector<std::string> GameWindows() {
+    std::vector<std::string> ids;
+    const std::string out = Shell("xdotool search --onlyvisible --name '^zerkavo$' 2>/dev/null");
+    size_t start = 0;
+    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+        ids.push_back(out.substr(start, end - start));
+    return ids;
+}
+
+std::map<std::string, std::string> FilesIn(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+class QuitInFlight : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (Shell("command -v xdotool").empty())
+            GTEST_FAIL() << "xdotool is missing (scripts/deps.sh)";
+        char dir[] = "/tmp/zk-quit-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        home_ = dir;
+        fs::create_directory(home_ / "Brimlode");
+        fs::permissions(home_ / "Brimlode", fs::perms::owner_all);
+        std::ofstream(home_ / "Brimlode" / "ZKPrefs1B", std::ios::binary)
+            .write(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings);
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        fs::remove_all(home_);
+    }
+
+    // Starts the game with the signals at their defaults, as a terminal starts it.
+    void Start() {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
+        }
+        env.push_back("XDG_CONFIG_HOME=" + home_.string());
+        std::vector<char*> envp;
+        for (std::string& s : env) envp.push_back(s.data());
+        envp.push_back(nullptr);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults, none;
+        sigemptyset(&defaults);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, sig);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        char* argv[] = {const_cast<char*>(ZK_GAME_BINARY), nullptr};
+        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, &attr, argv, envp.data()), 0);
+        posix_spawnattr_destroy(&attr);
+    }
+
+    // Presses Return on the title screen (PLAY) and waits for the game display to be the
+    // only window of the game.
+    void EnterFlight() {
+        const auto deadline = steady_clock::now() + std::chrono::seconds(60);
+        std::vector<std::string> title;
+        while (title.empty() && steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            title = GameWindows();
+        }
+        ASSERT_EQ(title.size(), 1u) << "no title screen";
+        // The title screen reads its buttons once its timer runs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Shell("xdotool windowfocus --sync " + title[0] + " key Return");
+        std::vector<std::string> now = title;
+        while ((now.empty() || now == title) && steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            now = GameWindows();
+        }
+        ASSERT_EQ(now.size(), 1u);
+        ASSERT_NE(now, title) << "the flight did not start";
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // some frames of flight
+    }
+
+    fs::path home_;
+    pid_t pid_ = -1;
+};
+
+TEST_P(QuitInFlight, EndsTheProgramAtOnceAndKeepsTheSettings) {
+    Start();
+    EnterFlight();
+    if (HasFatalFailure()) return;
+    const auto before = FilesIn(home_ / "Brimlode");  // start-up has made the missing ones
+    ASSERT_EQ(before.at("ZKPrefs1B"),
+              std::string(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings));
+    ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the game ended by itself";
+
+    ASSERT_EQ(kill(pid_, GetParam()), 0);
+    const auto sent = steady_clock::now();
+    int status = 0;
+    pid_t ended = 0;
+    while (ended == 0 && steady_clock::now() - sent < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ended = waitpid(pid_, &status, WNOHANG);
+    }
+    ASSERT_EQ(ended, pid_) << "still running 1 s after the signal";
+    pid_ = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FilesIn(home_ / "Brimlode"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitInFlight, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+}  // namespace

@@ -6,10 +6,6 @@
 constexpr uint32_t kBodyLayer = 1;     // the player's body
 constexpr uint32_t kTracerLayer = 16;  // the battleship's tracer burst
 
-// A hit on the player: pop, -5, a hit counted when counted is set, shot down past 24 hits,
-// and a jolt of the attitude by up to jolt degrees either way.
-void PlayerTakesHit(bool counted, int jolt);
-
 // One tracer hit on the player: pop, -5, a hit counted outside the balloon missions, shot
 // down past 24 hits, and a jolt of the attitude.
 void TracerHitOnPlayer();

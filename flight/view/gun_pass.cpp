@@ -7,17 +7,13 @@
 #include "flight/frame_clock.h"
 #include "flight/missions.h"
 #include "flight/state.h"
-#include "flight/view/body_layer.h"
+#include "flight/view/hits.h"
 #include "flight/view/tracers.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "game/sounds.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-
-bool FlightHeld() {
-    return PAUSE != 0 || MENUS != 0;
-}
 
 double AimError(float attitude, float direction) {
     const double e = static_cast<double>(attitude) - direction;
@@ -35,10 +31,6 @@ Engagement Engage(int p) {
     if (InLineOfFire(RR[0], 180.0f - DRR[p], DDD[p])) return Engagement::PlayerAims;
     if (InLineOfFire(RR[p], -DRR[p], DDD[p])) return Engagement::EnemyAims;
     return Engagement::NoAim;
-}
-
-void CountHit(int p) {
-    if (HITS[p] < 255) ++HITS[p];
 }
 
 void PlayerHitsAircraft(int p) {

@@ -12,9 +12,6 @@ enum class Engagement : uint8_t {
     NoAim,       // neither: only its own trigger fires a tracer
 };
 
-// True while the game is paused or the mission menu is up: nothing hits, fires or scores.
-bool FlightHeld();
-
 // attitude minus direction (degrees) reduced to -180..180, so a shooter on either side of the
 // +-180 seam has the same cone.
 double AimError(float attitude, float direction);
@@ -32,9 +29,6 @@ void PlayerHitsAircraft(int p);
 
 // Aircraft p (1-3) fires on the player and hits: its trigger set, then the hit on the player.
 void AircraftHitsPlayer(int p);
-
-// One more hit on aircraft p; the count stops at 255.
-void CountHit(int p);
 
 // The gun pass, in mission groups 2 and 3 while the flight runs and has not crashed: each
 // aircraft in play, the player's first, decides, fires, then moves and draws its tracers.

@@ -24,10 +24,6 @@
 
 float XM = 0, YM = 0;
 
-bool GearAvailable() {
-    return GEARS != 0 && NOGEAR == 0;
-}
-
 bool GearShown() {
     return GEARS != 0 || RG < -0.25f || NOGEAR != 0;
 }

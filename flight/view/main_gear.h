@@ -8,8 +8,6 @@
 // terrain strip tests the cells near XM against layer 2).
 extern float XM, YM;
 
-// True while the gear is selected and not lost: the setting the legs swing towards.
-bool GearAvailable();
 // True while the gear is shown: selected down, not yet stowed, or lost.
 bool GearShown();
 // The wheel's turn from the distance rolled, degrees in -360..360, for the main and tail

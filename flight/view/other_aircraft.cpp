@@ -7,7 +7,7 @@
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/view/body_layer.h"
-#include "flight/view/gun_pass.h"
+#include "flight/view/hits.h"
 #include "flight/view/player_aircraft.h"
 #include "game/images.h"
 #include "game/settings.h"

@@ -9,13 +9,16 @@
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/view/flaps.h"
-#include "flight/view/main_gear.h"
 #include "game/arith.h"
 #include "game/images.h"
 #include "platform/collide.h"
 #include "platform/draw.h"
 
 float XR = 0, YR = 0;
+
+bool GearAvailable() {
+    return GEARS != 0 && NOGEAR == 0;
+}
 
 void TailWheel() {
     const float setting = GearAvailable() ? 1.0f : 0.0f;

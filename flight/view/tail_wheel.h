@@ -2,6 +2,9 @@
 // collision layer 4. Runs inside the landing-gear step's gate, after the main wheel.
 #pragma once
 
+// True while the gear is selected and not lost: the setting both legs swing towards.
+bool GearAvailable();
+
 extern float XR, YR;  // screen position of the tail wheel's centre, px; kept while not shown
 
 // Swings, places and draws the tail wheel and writes it into layer 4; draws the wheel with

@@ -1,5 +1,7 @@
-// The terrain strip's cell walk and the water of the sea band: a travelling wave read from
-// the whole-degree tables, a blue column under the water line and a tilted surface tile.
+// The terrain strip's cell walk; the water of the sea band (a travelling wave read from the
+// whole-degree tables, a blue column under the water line and a tilted surface tile); the
+// ground of a land cell (a column in its ground colour down to the bottom of the world view,
+// its surface tile, and the shore marker).
 #include "flight/view/terrain_strip.h"
 
 #include <algorithm>
@@ -50,6 +52,31 @@ void SeaWave(int j) {
 float ColumnStretch(const Image* column, float top) {
     const double reach = WorldViewRows() - (static_cast<double>(YOS) + top);
     return static_cast<float>(std::max(1.0, reach / std::max(1, ImageHeight(column))));
+}
+
+bool TerrainGround(int j) {
+    if (YT[j] < 250) {
+        if (CB[j][0] > 0) {
+            SetTransform(0, GG, ColumnStretch(UnderG, YBRK));
+            SetAlpha(0.995f);
+            SetColor(CB[j][0], CB[j][1], CB[j][2]);
+            DrawImage(UnderG, XBRK, YBRK, 0);
+        }
+        SetTransform(RT[j], GG, GG);
+        SetAlpha(0.875f);
+        SetColor(255, 255, 255);
+        DrawImage(Surface, XBRK, YBRK, CT[j]);
+        if (CT[j] == 4 && CT[j + 1] == 3) {
+            DWDG = 1;
+            XWDG = Int(XBRK);
+            YWDG = Int(YBRK);
+        } else if (CT[j] == 3 && CT[j + 1] == 4) {
+            DWDG = -1;
+            XWDG = Int(static_cast<double>(XBRK) + GG_16);
+            YWDG = Int(YBRK);
+        }
+    }
+    return TouchSkid == 0 && YHT[0] < 60;
 }
 
 void TerrainStrip() {

@@ -90,7 +90,7 @@ void InitZKprefs() {
     }
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
-        if (FileType(full) == FILETYPE_NONE) CreateFile(full);
+        CreateFile(full);  // only where nothing is, not even a link
         File = ReadFile(full);
         const std::string first = File ? ReadLine(File) : std::string();
         CloseFile(File);

@@ -16,8 +16,9 @@ extern uint8_t Dirc;       // non-zero when the directory was found
 
 // Finds or creates the preferences directory and chooses the file to read: the first of
 // "ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A" whose first line is the marker, creating each
-// missing candidate it looks at as an empty file. A directory that the user does not own or
-// that others may write is not used: Path is left empty, nothing is read and saves fail.
+// missing candidate it looks at as an empty file. A link among them is neither followed nor
+// read. A directory that the user does not own or that others may write is not used: Path is
+// left empty, nothing is read and saves fail.
 void InitZKprefs();
 // Reads the chosen file when it carries the marker, and brings the values into range.
 void ReadZKprefs();

@@ -186,16 +186,23 @@ bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
 }
 
 bool CreateFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Exclusive: anything at the path, a link too, is left as it is and nothing is made where
+    // a link points.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     return ::close(fd) == 0;
 }
 
 Stream* ReadFile(const std::string& path) {
     // Without blocking: opening a FIFO or a device could wait for ever. Only a regular file's
-    // bytes are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    // bytes are read; a link is not followed and reads as empty.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st {};
+        if (errno == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return OpenMemoryStream(nullptr, 0);
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         ::close(fd);

@@ -21,10 +21,11 @@ bool PrivateDir(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
-// Creates an empty file, emptying one that exists. False when that fails.
+// Creates an empty file where nothing is, not even a link. False when something is there or
+// the file cannot be made.
 bool CreateFile(const std::string& path);
 // Opens a file for reading at its start, without blocking; nullptr when it cannot be opened
-// or is a directory. Anything but a regular file (a FIFO, a device) reads as empty.
+// or is a directory. Anything but a regular file (a link, a FIFO, a device) reads as empty.
 Stream* ReadFile(const std::string& path);
 // Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
 Stream* WriteFile(const std::string& path);

@@ -298,6 +298,42 @@ TEST_F(PrefsTest, TheSaveFollowsNoLinkAndNoLeftOverBlocksIt) {
     EXPECT_EQ(Entries(), before);
 }
 
+TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
+    fs::create_directories(dir_);
+    const fs::path elsewhere = root_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    const auto made = [&] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(elsewhere)) names.insert(e.path().filename());
+        return names;
+    };
+    // Three links to missing files: start-up creates nothing at their targets.
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
+        fs::create_symlink(elsewhere / (std::string("missing-") + f), dir_ + f);
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(made(), std::set<std::string>{});
+    EXPECT_EQ(Name, "ZKprefs1A");
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
+        EXPECT_TRUE(fs::is_symlink(dir_ + f)) << f;
+
+    // A link to a marked file is not read either.
+    Put((elsewhere / "marked").string(), MarkedWithSize(1366, 768));
+    fs::remove(dir_ + "ZKPrefs2A");
+    fs::create_symlink(elsewhere / "marked", dir_ + "ZKPrefs2A");
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Name, "ZKprefs1A");
+    EXPECT_EQ(GW, 0);
+
+    // The save replaces the link itself.
+    GW = 1920;
+    ASSERT_TRUE(WritZKprefs());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
+    EXPECT_EQ(made(), std::set<std::string>{"marked"});
+    EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
+}
+
 TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {
     for (const fs::perms mode : {fs::perms(0777), fs::perms(0770), fs::perms(0702)}) {
         fs::remove_all(root_);

@@ -2,6 +2,7 @@
 #include "frontend/preferences.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "game/settings.h"
@@ -19,6 +20,27 @@ constexpr const char* kMarker = "[ZRKV]";
 constexpr const char* kCandidates[] = {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"};
 constexpr const char* kWritten = "ZKPrefs1B";
 constexpr const char* kShortLayout = "ZKPrefs1A";
+
+// Where saves go and why they fail, while no directory is used.
+std::string g_noDirectory;
+
+// One line on standard error.
+void Say(const std::string& line) {
+    std::fprintf(stderr, "Zerkavo: %s\n", line.c_str());
+}
+
+bool NotSaved(const std::string& whereAndWhy) {
+    Say("settings not saved to " + whereAndWhy);
+    return false;
+}
+
+// Opens a settings file for reading; one that is there but cannot be opened is named on
+// standard error with the reason.
+Stream* OpenToRead(const std::string& path) {
+    Stream* stream = ReadFile(path);
+    if (!stream && !FileWasMissing()) Say("settings file " + path + " not read: " + FileError());
+    return stream;
+}
 
 template <typename T>
 T Clamp(T value, T low, T high) {
@@ -82,16 +104,23 @@ std::string PreferencesDirectory() {
 void InitZKprefs() {
     Path = PreferencesDirectory();
     Dirc = FileType(Path) == FILETYPE_DIR ? 1 : 0;
-    if (!Dirc && !Path.empty()) CreateDir(Path, true, 0700);
     // A directory that others may write could hold their links: it is not used at all.
-    if (!PrivateDir(Path)) {
+    std::string why;
+    if (Path.empty())
+        why = "no home directory";
+    else if (!(Dirc || CreateDir(Path, true, 0700)) || !PrivateDir(Path))
+        why = FileError();
+    if (!why.empty()) {
+        const std::string dir = Path.empty() ? "~/.config/Brimlode/" : Path;
+        g_noDirectory = dir + ": " + why;
+        Say("settings directory " + dir + " not used: " + why);
         Path.clear();
         return;
     }
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
         CreateFile(full);  // only where nothing is, not even a link
-        File = ReadFile(full);
+        File = OpenToRead(full);
         const std::string first = File ? ReadLine(File) : std::string();
         CloseFile(File);
         File = nullptr;
@@ -104,7 +133,7 @@ void InitZKprefs() {
 
 void ReadZKprefs() {
     if (Path.empty()) return;
-    File = ReadFile(Path + Name);
+    File = OpenToRead(Path + Name);
     if (!File) return;
     Check = ReadLine(File);
     if (Check == kMarker) {
@@ -116,11 +145,11 @@ void ReadZKprefs() {
 }
 
 bool WritZKprefs() {
-    if (Path.empty()) return false;
+    if (Path.empty()) return NotSaved(g_noDirectory);
     const std::string target = Path + kWritten;
     std::string temp;
     File = CreateUniqueFile(target, temp);
-    if (!File) return false;
+    if (!File) return NotSaved(target + ": " + FileError());
     bool ok = WriteLine(File, kMarker) && WriteInt(File, GW) && WriteInt(File, GH) &&
               WriteByte(File, WINGS) && WriteByte(File, PB0) && WriteByte(File, PE0) &&
               WriteByte(File, PW0) && WriteByte(File, PT0) && WriteByte(File, COLB[0]) &&
@@ -137,6 +166,7 @@ bool WritZKprefs() {
     // Only a complete file replaces the old one.
     if (ok) ok = RenameFile(temp, target);
     if (!ok) {
+        NotSaved(target + ": " + FileError());
         DeleteFile(temp);
         return false;
     }

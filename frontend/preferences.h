@@ -18,12 +18,14 @@ extern uint8_t Dirc;       // non-zero when the directory was found
 // "ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A" whose first line is the marker, creating each
 // missing candidate it looks at as an empty file. A link among them is neither followed nor
 // read. A directory that the user does not own or that others may write is not used: Path is
-// left empty, nothing is read and saves fail.
+// left empty, nothing is read and saves fail. A directory or file not used or not read is named
+// on standard error with the reason.
 void InitZKprefs();
 // Reads the chosen file when it carries the marker, and brings the values into range.
 void ReadZKprefs();
 // Writes "ZKPrefs1B" in the long layout through a new temporary file of a unique name renamed
-// over it; false (and the old file kept) when anything fails or there is no directory.
+// over it; false (and the old file kept) when anything fails or there is no directory, with
+// the reason on standard error.
 bool WritZKprefs();
 
 // The preferences directory: $XDG_CONFIG_HOME/Brimlode/ when that is an absolute path, else

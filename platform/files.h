@@ -16,7 +16,7 @@ int FileType(const std::string& path);
 // database; empty when neither is absolute.
 std::string HomeDirectory();
 // True when the path is a directory (links followed) that the user owns and that neither the
-// group nor others may write: nobody else can put files or links in it.
+// group nor others may write: nobody else can put files or links in it. FileError says why not.
 bool PrivateDir(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
@@ -44,6 +44,11 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& path);
 // Makes a rename or a new file in the directory durable (fsync on the directory).
 bool SyncDir(const std::string& path);
+// Why the last file call that failed did so: the system's words ("Permission denied") or, from
+// PrivateDir, "owned by another user" or "writable by group or others".
+const std::string& FileError();
+// True when the last file call that failed found nothing at its path.
+bool FileWasMissing();
 
 // Reads. Each returns false, leaving out unchanged, when the stream cannot supply the whole
 // value; an integer cut short by the end is used up (the stream is then at its end), so every

@@ -181,7 +181,11 @@ TEST_F(FilesTest, FileTypesAndCreatingFiles) {
     EXPECT_EQ(FileType(""), FILETYPE_NONE);
     EXPECT_EQ(FileType(dir_), FILETYPE_DIR);
     EXPECT_EQ(ReadFile(Path("missing")), nullptr);
+    EXPECT_TRUE(FileWasMissing());
+    EXPECT_EQ(FileError(), "No such file or directory");
     EXPECT_EQ(ReadFile(dir_), nullptr);
+    EXPECT_FALSE(FileWasMissing());
+    EXPECT_EQ(FileError(), "Is a directory");
     EXPECT_EQ(WriteFile(dir_), nullptr);
 
     EXPECT_TRUE(CreateFile(Path("ZKPrefs2A")));

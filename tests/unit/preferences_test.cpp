@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/settings.h"
 
@@ -50,6 +53,40 @@ std::string MarkedWithSize(int32_t gw, int32_t gh) {
     return LongFile(gw, gh, std::string("\x01\x64\x64\x64\x64\x00\x00\x00\x01\x01\x01\x04", 12), 0,
                     0, std::string("\x04\x04\x04\x01\x01\x00\x01", 7));
 }
+
+// Collects what the process writes to standard error while it lives, through a pipe (a size
+// limit on files does not touch it); what would not fit in the pipe is dropped.
+class StderrCapture {
+public:
+    StderrCapture() : saved_(dup(2)) {
+        std::fflush(stderr);
+        if (pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0) std::abort();
+        dup2(pipe_[1], 2);
+    }
+    ~StderrCapture() {
+        dup2(saved_, 2);
+        for (int fd : {saved_, pipe_[0], pipe_[1]}) close(fd);
+    }
+    // The lines written since the last call.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::string line;
+        char c = 0;
+        while (read(pipe_[0], &c, 1) == 1) {
+            if (c != '\n') {
+                line.push_back(c);
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+        }
+        return lines;
+    }
+
+private:
+    int saved_;
+    int pipe_[2];
+};
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -269,10 +306,13 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     GW = 1920;
+    StderrCapture err;
     const bool saved = WritZKprefs();
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(err.Lines(), std::vector<std::string>{"Zerkavo: settings not saved to " + dir_ +
+                                                    "ZKPrefs1B: File too large"});
     EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
     EXPECT_EQ(Entries(), (std::set<std::string>{"ZKPrefs1A", "ZKPrefs1B", "ZKPrefs2A"}));
     ASSERT_TRUE(WritZKprefs());
@@ -341,12 +381,21 @@ TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {
         Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
         fs::permissions(dir_, mode);
         SettingsDefaults();
+        StderrCapture err;
         InitZKprefs();
         ReadZKprefs();
         EXPECT_EQ(Path, "") << int(mode);
         EXPECT_EQ(GW, 0) << int(mode);  // nothing read
         EXPECT_FALSE(WritZKprefs()) << int(mode);
+        EXPECT_FALSE(WritZKprefs()) << int(mode);
         EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"}) << int(mode);  // nothing made
+        // Named with the reason at start-up, and the reason again at each failed save.
+        const std::string why = "writable by group or others";
+        EXPECT_EQ(err.Lines(), (std::vector<std::string>{
+                                   "Zerkavo: settings directory " + dir_ + " not used: " + why,
+                                   "Zerkavo: settings not saved to " + dir_ + ": " + why,
+                                   "Zerkavo: settings not saved to " + dir_ + ": " + why}))
+            << int(mode);
     }
 }
 
@@ -355,12 +404,59 @@ TEST_F(PrefsTest, ADirectoryOfAnotherUserIsNotUsed) {
     Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
     // Only root may give a directory away; the test needs another owner to mean anything.
     if (chown(dir_.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give the directory away";
+    StderrCapture err;
     InitZKprefs();
     ReadZKprefs();
     EXPECT_EQ(Path, "");
     EXPECT_EQ(GW, 0);
     EXPECT_FALSE(WritZKprefs());
     EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"});
+    EXPECT_EQ(err.Lines(),
+              (std::vector<std::string>{
+                  "Zerkavo: settings directory " + dir_ + " not used: owned by another user",
+                  "Zerkavo: settings not saved to " + dir_ + ": owned by another user"}));
+}
+
+TEST_F(PrefsTest, AFileForTheDirectoryOrADirectoryForTheFileIsNamedWithItsReason) {
+    const std::string oneB = dir_ + "ZKPrefs1B";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string startUp;  // the line at start-up
+        std::string save;     // the line at each failed save
+        int32_t gw;           // what start-up read
+    } cases[] = {
+        {"a file where the directory should be",
+         [&] {
+             fs::create_directories(root_ / "config");
+             Put((root_ / "config" / "Brimlode").string(), MarkedWithSize(1366, 768));
+         },
+         "settings directory " + dir_ + " not used: Not a directory",
+         "settings not saved to " + dir_ + ": Not a directory", 0},
+        {"a directory where ZKPrefs1B should be",
+         [&] {
+             fs::create_directories(oneB);
+             Put(dir_ + "ZKPrefs1A", MarkedWithSize(1280, 1024).substr(0, 36));
+         },
+         "settings file " + oneB + " not read: Is a directory",
+         "settings not saved to " + oneB + ": Is a directory", 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        c.make();
+        SettingsDefaults();
+        Name = "ZKprefs1A";
+        StderrCapture err;
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(GW, c.gw);
+        EXPECT_FALSE(WritZKprefs());
+        EXPECT_FALSE(WritZKprefs());
+        EXPECT_EQ(err.Lines(),
+                  (std::vector<std::string>{"Zerkavo: " + c.startUp, "Zerkavo: " + c.save,
+                                            "Zerkavo: " + c.save}));
+    }
 }
 
 TEST_F(PrefsTest, ACandidateThatIsNoRegularFileReadsAsEmpty) {

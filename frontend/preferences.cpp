@@ -23,6 +23,8 @@ constexpr const char* kShortLayout = "ZKPrefs1A";
 
 // Where saves go and why they fail, while no directory is used.
 std::string g_noDirectory;
+// ZKPrefs1B was there but could not be read: a save keeps it under another name.
+bool g_keepWritten = false;
 
 // One line on standard error.
 void Say(const std::string& line) {
@@ -34,12 +36,37 @@ bool NotSaved(const std::string& whereAndWhy) {
     return false;
 }
 
-// Opens a settings file for reading; one that is there but cannot be opened is named on
-// standard error with the reason.
-Stream* OpenToRead(const std::string& path) {
-    Stream* stream = ReadFile(path);
-    if (!stream && !FileWasMissing()) Say("settings file " + path + " not read: " + FileError());
-    return stream;
+// Names a settings file that is there but could not be read. The saved file is marked to be
+// kept: replacing it would lose what it holds. A directory is only named; the save fails there.
+void NotRead(const std::string& path) {
+    Say("settings file " + path + " not read: " + FileError());
+    if (path == Path + kWritten && FileType(path) != FILETYPE_DIR) g_keepWritten = true;
+}
+
+// Opens a settings file into File.
+void OpenToRead(const std::string& path) {
+    File = ReadFile(path);
+    if (!File && !FileWasMissing()) NotRead(path);
+}
+
+// Closes File; false, with the file named, when a read failed.
+bool CloseRead(const std::string& path) {
+    const bool failed = StreamError(File);
+    if (failed) NotRead(path);
+    CloseFile(File);
+    File = nullptr;
+    return !failed;
+}
+
+// Moves the saved file that could not be read out of the save's way.
+bool KeepWritten(const std::string& target) {
+    std::string kept;
+    if (RenameAside(target, ".unreadable", kept))
+        Say(target + " could not be read at start-up; kept as " + kept);
+    else if (!FileWasMissing())
+        return false;
+    g_keepWritten = false;
+    return true;
 }
 
 template <typename T>
@@ -102,6 +129,7 @@ std::string PreferencesDirectory() {
 }
 
 void InitZKprefs() {
+    g_keepWritten = false;
     Path = PreferencesDirectory();
     Dirc = FileType(Path) == FILETYPE_DIR ? 1 : 0;
     // A directory that others may write could hold their links: it is not used at all.
@@ -120,11 +148,9 @@ void InitZKprefs() {
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
         CreateFile(full);  // only where nothing is, not even a link
-        File = OpenToRead(full);
+        OpenToRead(full);
         const std::string first = File ? ReadLine(File) : std::string();
-        CloseFile(File);
-        File = nullptr;
-        if (first == kMarker) {
+        if (CloseRead(full) && first == kMarker) {
             Name = candidate;
             return;
         }
@@ -133,15 +159,14 @@ void InitZKprefs() {
 
 void ReadZKprefs() {
     if (Path.empty()) return;
-    File = OpenToRead(Path + Name);
+    OpenToRead(Path + Name);
     if (!File) return;
     Check = ReadLine(File);
     if (Check == kMarker) {
         ReadFields(Name != kShortLayout);
         ApplyRanges();
     }
-    CloseFile(File);
-    File = nullptr;
+    CloseRead(Path + Name);
 }
 
 bool WritZKprefs() {
@@ -163,7 +188,8 @@ bool WritZKprefs() {
     ok = ok && SyncFile(File);
     ok = CloseFile(File) && ok;
     File = nullptr;
-    // Only a complete file replaces the old one.
+    // Only a complete file replaces the old one, and never one that could not be read.
+    if (ok && g_keepWritten) ok = KeepWritten(target);
     if (ok) ok = RenameFile(temp, target);
     if (!ok) {
         NotSaved(target + ": " + FileError());

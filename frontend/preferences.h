@@ -25,7 +25,8 @@ void InitZKprefs();
 void ReadZKprefs();
 // Writes "ZKPrefs1B" in the long layout through a new temporary file of a unique name renamed
 // over it; false (and the old file kept) when anything fails or there is no directory, with
-// the reason on standard error.
+// the reason on standard error. A "ZKPrefs1B" that start-up could not read is not replaced but
+// kept as "ZKPrefs1B.unreadable" (or "-2", "-3", ... after it), which is said on standard error.
 bool WritZKprefs();
 
 // The preferences directory: $XDG_CONFIG_HOME/Brimlode/ when that is an absolute path, else

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,10 @@ private:
         for (;;) {
             const ssize_t r = ::read(fd_, buffer_, sizeof buffer_);
             if (r < 0 && errno == EINTR) continue;
+            if (r < 0) {
+                Fail(errno);
+                failed_ = true;
+            }
             bufPos_ = 0;
             bufLen_ = r > 0 ? static_cast<int>(r) : 0;
             return bufLen_ > 0;
@@ -295,6 +300,26 @@ bool StreamError(Stream* stream) {
 
 bool RenameFile(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 || Fail(errno);
+}
+
+bool RenameAside(const std::string& path, const std::string& suffix, std::string& kept) {
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = path + suffix + (n > 1 ? "-" + std::to_string(n) : "");
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            kept = name;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL) return Fail(errno);
+        // A file system that cannot refuse to replace: look first (the directory is the
+        // user's own, so nobody else makes the name in between).
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), name.c_str()) != 0) return Fail(errno);
+        kept = name;
+        return true;
+    }
+    return Fail(EEXIST);
 }
 
 bool DeleteFile(const std::string& path) {

@@ -32,15 +32,19 @@ Stream* WriteFile(const std::string& path);
 // Creates a new file named prefix, a dot and random letters, exclusively and without
 // following a link, and opens it for writing; path receives its name. nullptr on failure.
 Stream* CreateUniqueFile(const std::string& prefix, std::string& path);
-// Closes and frees any stream (null is ignored). For a file stream, false when a write through
-// it failed or the close reported an error: the file may not hold what was written.
+// Closes and frees any stream (null is ignored). For a file stream, false when a read or write
+// through it failed or the close reported an error: the file may not hold what was written.
 bool CloseFile(Stream* stream);
 // Hands what was written to the disk (fsync). False on failure, for a null stream, or for a
 // stream that is not a writable file.
 bool SyncFile(Stream* stream);
-// True once a write through the stream has failed (sticky until the stream is closed).
+// True once a read or a write through the stream has failed (sticky until the stream is
+// closed); the end of a file is no failure.
 bool StreamError(Stream* stream);
 bool RenameFile(const std::string& from, const std::string& to);
+// Renames the file at path to path + suffix, or path + suffix + "-2", "-3", ..., the first name
+// that is free, never replacing anything; kept receives the new name.
+bool RenameAside(const std::string& path, const std::string& suffix, std::string& kept);
 bool DeleteFile(const std::string& path);
 // Makes a rename or a new file in the directory durable (fsync on the directory).
 bool SyncDir(const std::string& path);

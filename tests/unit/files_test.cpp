@@ -277,6 +277,24 @@ TEST_F(FilesTest, FailedWritesAreReportedToTheCaller) {
     EXPECT_FALSE(CloseFile(full.release()));
 }
 
+TEST_F(FilesTest, AFailedReadIsToldFromTheEnd) {
+    // A process's memory read at address 0 fails with an I/O error: a real failed read.
+    FilePtr f(ReadFile("/proc/self/mem"));
+    ASSERT_TRUE(f);
+    uint8_t b = 7;
+    EXPECT_FALSE(ReadByte(f.get(), b));
+    EXPECT_EQ(b, 7);
+    EXPECT_TRUE(StreamError(f.get()));
+    EXPECT_EQ(FileError(), "Input/output error");
+    // The end of a file is no failure.
+    Put("one", "x");
+    FilePtr one(ReadFile(Path("one")));
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(ReadByte(one.get(), b));
+    EXPECT_FALSE(ReadByte(one.get(), b));
+    EXPECT_FALSE(StreamError(one.get()));
+}
+
 TEST_F(FilesTest, AtomicReplaceThroughATemporaryFile) {
     Put("ZKPrefs1B", "old");
     const std::string tmp = Path("ZKPrefs1B.tmp");

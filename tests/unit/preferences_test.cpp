@@ -2,10 +2,12 @@
 #include "frontend/preferences.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -87,6 +89,36 @@ private:
     int saved_;
     int pipe_[2];
 };
+
+// Runs body in a child process as a user who is not root (nobody when the tests run as root,
+// who reads any file; everything under tree is given to nobody first). Returns the child's exit
+// status (-1 when it did not exit) and what it wrote on standard error.
+int RunAsUser(const fs::path& tree, const std::function<int()>& body, std::string& err) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        lchown(tree.c_str(), kNobody, kNobody);
+        for (const auto& e : fs::recursive_directory_iterator(tree))
+            lchown(e.path().c_str(), kNobody, kNobody);
+    }
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return -1;
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 2);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(125);
+        _exit(body());
+    }
+    close(out[1]);
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) err.append(buf, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -372,6 +404,39 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
     EXPECT_EQ(made(), std::set<std::string>{"marked"});
     EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
+}
+
+TEST_F(PrefsTest, AFileThatCouldNotBeReadIsKeptAsideWhenTheSaveReplacesIt) {
+    fs::create_directories(dir_);
+    const std::string file = dir_ + "ZKPrefs1B";
+    const std::string kept[] = {file + ".unreadable", file + ".unreadable-2"};
+    // Twice: a second file that cannot be read leaves the first one kept as it is.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::string stored = MarkedWithSize(1366 + run, 768);
+        Put(file, stored);
+        fs::permissions(file, fs::perms::none);
+        std::string err;
+        const int status = RunAsUser(
+            root_,
+            [] {
+                InitZKprefs();
+                ReadZKprefs();
+                if (GW != 0) return 1;  // it was read after all
+                GW = 1920;
+                return WritZKprefs() ? 0 : 2;
+            },
+            err);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(err, "Zerkavo: settings file " + file + " not read: Permission denied\n" +
+                           "Zerkavo: " + file + " could not be read at start-up; kept as " +
+                           kept[run] + "\n");
+        std::error_code missing;
+        fs::permissions(kept[run], fs::perms::owner_read, missing);
+        EXPECT_EQ(Bytes(kept[run]), stored);
+        EXPECT_EQ(Bytes(file).substr(8, 4), Le32(1920));
+    }
+    EXPECT_EQ(Bytes(kept[0]), MarkedWithSize(1366, 768));
 }
 
 TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {

@@ -20,6 +20,9 @@ constexpr const char* kMarker = "[ZRKV]";
 constexpr const char* kCandidates[] = {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"};
 constexpr const char* kWritten = "ZKPrefs1B";
 constexpr const char* kShortLayout = "ZKPrefs1A";
+// A save's temporary file lives for well under a second; one this old was left by a save that
+// was cut short, never one that another instance of the game is writing.
+constexpr int kStaleSeconds = 10 * 60;
 
 // Where saves go and why they fail, while no directory is used.
 std::string g_noDirectory;
@@ -145,6 +148,7 @@ void InitZKprefs() {
         Path.clear();
         return;
     }
+    DeleteStaleUniqueFiles(Path + kWritten, kStaleSeconds);
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
         CreateFile(full);  // only where nothing is, not even a link

@@ -19,7 +19,8 @@ extern uint8_t Dirc;       // non-zero when the directory was found
 // missing candidate it looks at as an empty file. A link among them is neither followed nor
 // read. A directory that the user does not own or that others may write is not used: Path is
 // left empty, nothing is read and saves fail. A directory or file not used or not read is named
-// on standard error with the reason.
+// on standard error with the reason. Temporary files that saves cut short left in the
+// directory more than ten minutes ago are deleted.
 void InitZKprefs();
 // Reads the chosen file when it carries the marker, and brings the values into range.
 void ReadZKprefs();

@@ -3,6 +3,7 @@
 // met it.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -31,6 +33,15 @@ bool Fail(const char* why) {
     g_error = why;
     g_missing = false;
     return false;
+}
+
+// The names CreateUniqueFile gives: the prefix, a dot and this many of these letters.
+constexpr char kUniqueLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kUniqueLength = 8;
+
+bool IsUniqueName(const std::string& prefix, const std::string& name) {
+    return name.size() == prefix.size() + 1 + kUniqueLength && name.starts_with(prefix + ".") &&
+           name.find_first_not_of(kUniqueLetters, prefix.size() + 1) == std::string::npos;
 }
 
 class FileStream final : public Stream {
@@ -257,15 +268,14 @@ Stream* WriteFile(const std::string& path) {
 }
 
 Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char bytes[8];
+        unsigned char bytes[kUniqueLength];
         if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
             Fail(errno);
             return nullptr;
         }
         std::string name = prefix + ".";
-        for (unsigned char b : bytes) name += kLetters[b % (sizeof kLetters - 1)];
+        for (unsigned char b : bytes) name += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
@@ -278,6 +288,23 @@ Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
     }
     Fail(EEXIST);
     return nullptr;
+}
+
+void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds) {
+    const size_t slash = prefix.rfind('/');
+    if (slash == std::string::npos) return;
+    DIR* dir = ::opendir(prefix.substr(0, slash + 1).c_str());
+    if (!dir) return;
+    const std::string base = prefix.substr(slash + 1);
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsUniqueName(base, entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime >= minAgeSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 bool CloseFile(Stream* stream) {

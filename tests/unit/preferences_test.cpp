@@ -370,6 +370,48 @@ TEST_F(PrefsTest, TheSaveFollowsNoLinkAndNoLeftOverBlocksIt) {
     EXPECT_EQ(Entries(), before);
 }
 
+TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
+    fs::create_directories(dir_);
+    const std::string stale = (root_ / "stale").string();
+    Put(stale, "");
+    enum Kind { kFile, kLink, kDir };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool old;  // last written an hour ago, else just now
+        bool removed;
+    } cases[] = {
+        {"ZKPrefs1B.abcd1234", kFile, true, true},    // left by a save that was killed
+        {"ZKPrefs1B.zzzz9999", kFile, false, false},  // may be a save running elsewhere now
+        {"ZKPrefs1B.tmp", kFile, true, false},        // not a name the game gives
+        {"ZKPrefs1B.abcd12345", kFile, true, false},
+        {"ZKPrefs1B.ABCD1234", kFile, true, false},
+        {"ZKPrefs1B.unreadable", kFile, true, false},
+        {"ZKPrefs2A.abcd1234", kFile, true, false},
+        {"ZKPrefs1B.link1234", kLink, true, false},  // to an old file: still a link
+        {"ZKPrefs1B.dirs1234", kDir, true, false},
+        {"ZKPrefs1B.nobody12", kFile, true, false},  // given to another user below
+    };
+    const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
+    for (const Case& c : cases) {
+        const std::string path = dir_ + c.name;
+        if (c.kind == kFile) Put(path, "[ZRKV]\r\n");
+        if (c.kind == kLink) fs::create_symlink(stale, path);
+        if (c.kind == kDir) fs::create_directory(path);
+        if (c.old) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    }
+    const bool othersFile = lchown((dir_ + "ZKPrefs1B.nobody12").c_str(), 65534, 65534) == 0;
+    InitZKprefs();
+    for (const Case& c : cases) {
+        if (c.name == "ZKPrefs1B.nobody12" && !othersFile) continue;  // only root gives files away
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(stale));
+}
+
 TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     fs::create_directories(dir_);
     const fs::path elsewhere = root_ / "elsewhere";

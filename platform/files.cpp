@@ -112,7 +112,7 @@ public:
         return !failed_;
     }
 
-    // Closes the descriptor; false when a write failed or the close reported an error.
+    // Closes the descriptor; false when a read or write failed or the close reported an error.
     bool Close() {
         if (fd_ < 0) return !failed_;
         if (::close(fd_) != 0 && writable_) {

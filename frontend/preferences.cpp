@@ -2,6 +2,7 @@
 #include "frontend/preferences.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "game/settings.h"
@@ -19,6 +20,57 @@ constexpr const char* kMarker = "[ZRKV]";
 constexpr const char* kCandidates[] = {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"};
 constexpr const char* kWritten = "ZKPrefs1B";
 constexpr const char* kShortLayout = "ZKPrefs1A";
+// A save's temporary file lives for well under a second; one this old was left by a save that
+// was cut short, never one that another instance of the game is writing.
+constexpr int kStaleSeconds = 10 * 60;
+
+// Where saves go and why they fail, while no directory is used.
+std::string g_noDirectory;
+// ZKPrefs1B was there but could not be read: a save keeps it under another name.
+bool g_keepWritten = false;
+
+// One line on standard error.
+void Say(const std::string& line) {
+    std::fprintf(stderr, "Zerkavo: %s\n", line.c_str());
+}
+
+bool NotSaved(const std::string& whereAndWhy) {
+    Say("settings not saved to " + whereAndWhy);
+    return false;
+}
+
+// Names a settings file that is there but could not be read. The saved file is marked to be
+// kept: replacing it would lose what it holds. A directory is only named; the save fails there.
+void NotRead(const std::string& path) {
+    Say("settings file " + path + " not read: " + FileError());
+    if (path == Path + kWritten && FileType(path) != FILETYPE_DIR) g_keepWritten = true;
+}
+
+// Opens a settings file into File.
+void OpenToRead(const std::string& path) {
+    File = ReadFile(path);
+    if (!File && !FileWasMissing()) NotRead(path);
+}
+
+// Closes File; false, with the file named, when a read failed.
+bool CloseRead(const std::string& path) {
+    const bool failed = StreamError(File);
+    if (failed) NotRead(path);
+    CloseFile(File);
+    File = nullptr;
+    return !failed;
+}
+
+// Moves the saved file that could not be read out of the save's way.
+bool KeepWritten(const std::string& target) {
+    std::string kept;
+    if (RenameAside(target, ".unreadable", kept))
+        Say(target + " could not be read at start-up; kept as " + kept);
+    else if (!FileWasMissing())
+        return false;
+    g_keepWritten = false;
+    return true;
+}
 
 template <typename T>
 T Clamp(T value, T low, T high) {
@@ -80,22 +132,29 @@ std::string PreferencesDirectory() {
 }
 
 void InitZKprefs() {
+    g_keepWritten = false;
     Path = PreferencesDirectory();
     Dirc = FileType(Path) == FILETYPE_DIR ? 1 : 0;
-    if (!Dirc && !Path.empty()) CreateDir(Path, true, 0700);
     // A directory that others may write could hold their links: it is not used at all.
-    if (!PrivateDir(Path)) {
+    std::string why;
+    if (Path.empty())
+        why = "no home directory";
+    else if (!(Dirc || CreateDir(Path, true, 0700)) || !PrivateDir(Path))
+        why = FileError();
+    if (!why.empty()) {
+        const std::string dir = Path.empty() ? "~/.config/Brimlode/" : Path;
+        g_noDirectory = dir + ": " + why;
+        Say("settings directory " + dir + " not used: " + why);
         Path.clear();
         return;
     }
+    DeleteStaleUniqueFiles(Path + kWritten, kStaleSeconds);
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;
-        if (FileType(full) == FILETYPE_NONE) CreateFile(full);
-        File = ReadFile(full);
+        CreateFile(full);  // only where nothing is, not even a link
+        OpenToRead(full);
         const std::string first = File ? ReadLine(File) : std::string();
-        CloseFile(File);
-        File = nullptr;
-        if (first == kMarker) {
+        if (CloseRead(full) && first == kMarker) {
             Name = candidate;
             return;
         }
@@ -104,23 +163,22 @@ void InitZKprefs() {
 
 void ReadZKprefs() {
     if (Path.empty()) return;
-    File = ReadFile(Path + Name);
+    OpenToRead(Path + Name);
     if (!File) return;
     Check = ReadLine(File);
     if (Check == kMarker) {
         ReadFields(Name != kShortLayout);
         ApplyRanges();
     }
-    CloseFile(File);
-    File = nullptr;
+    CloseRead(Path + Name);
 }
 
 bool WritZKprefs() {
-    if (Path.empty()) return false;
+    if (Path.empty()) return NotSaved(g_noDirectory);
     const std::string target = Path + kWritten;
     std::string temp;
     File = CreateUniqueFile(target, temp);
-    if (!File) return false;
+    if (!File) return NotSaved(target + ": " + FileError());
     bool ok = WriteLine(File, kMarker) && WriteInt(File, GW) && WriteInt(File, GH) &&
               WriteByte(File, WINGS) && WriteByte(File, PB0) && WriteByte(File, PE0) &&
               WriteByte(File, PW0) && WriteByte(File, PT0) && WriteByte(File, COLB[0]) &&
@@ -134,9 +192,11 @@ bool WritZKprefs() {
     ok = ok && SyncFile(File);
     ok = CloseFile(File) && ok;
     File = nullptr;
-    // Only a complete file replaces the old one.
+    // Only a complete file replaces the old one, and never one that could not be read.
+    if (ok && g_keepWritten) ok = KeepWritten(target);
     if (ok) ok = RenameFile(temp, target);
     if (!ok) {
+        NotSaved(target + ": " + FileError());
         DeleteFile(temp);
         return false;
     }

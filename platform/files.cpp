@@ -3,9 +3,11 @@
 // met it.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +16,33 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
+
+std::string g_error;
+bool g_missing = false;
+
+// Records why a file call failed, for FileError; false for the caller to hand on.
+bool Fail(int err) {
+    g_error = std::strerror(err);
+    g_missing = err == ENOENT;
+    return false;
+}
+bool Fail(const char* why) {
+    g_error = why;
+    g_missing = false;
+    return false;
+}
+
+// The names CreateUniqueFile gives: the prefix, a dot and this many of these letters.
+constexpr char kUniqueLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kUniqueLength = 8;
+
+bool IsUniqueName(const std::string& prefix, const std::string& name) {
+    return name.size() == prefix.size() + 1 + kUniqueLength && name.starts_with(prefix + ".") &&
+           name.find_first_not_of(kUniqueLetters, prefix.size() + 1) == std::string::npos;
+}
 
 class FileStream final : public Stream {
 public:
@@ -40,7 +67,10 @@ public:
 
     int Write(const void* buf, int n) override {
         if (!writable_ || fd_ < 0 || n <= 0 || buf == nullptr) {
-            if (n > 0) failed_ = true;
+            if (n > 0) {
+                Fail(EBADF);
+                failed_ = true;
+            }
             return 0;
         }
         DropReadBuffer();
@@ -50,6 +80,7 @@ public:
             const ssize_t w = ::write(fd_, in + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
+                Fail(w < 0 ? errno : EIO);
                 failed_ = true;
                 break;
             }
@@ -74,14 +105,20 @@ public:
 
     bool Sync() {
         if (!writable_ || fd_ < 0) return false;
-        if (::fsync(fd_) != 0) failed_ = true;
+        if (::fsync(fd_) != 0) {
+            Fail(errno);
+            failed_ = true;
+        }
         return !failed_;
     }
 
-    // Closes the descriptor; false when a write failed or the close reported an error.
+    // Closes the descriptor; false when a read or write failed or the close reported an error.
     bool Close() {
         if (fd_ < 0) return !failed_;
-        if (::close(fd_) != 0 && writable_) failed_ = true;
+        if (::close(fd_) != 0 && writable_) {
+            Fail(errno);
+            failed_ = true;
+        }
         fd_ = -1;
         return !failed_;
     }
@@ -93,6 +130,10 @@ private:
         for (;;) {
             const ssize_t r = ::read(fd_, buffer_, sizeof buffer_);
             if (r < 0 && errno == EINTR) continue;
+            if (r < 0) {
+                Fail(errno);
+                failed_ = true;
+            }
             bufPos_ = 0;
             bufLen_ = r > 0 ? static_cast<int>(r) : 0;
             return bufLen_ > 0;
@@ -116,9 +157,13 @@ private:
 
 // A stream on an open descriptor; nullptr (the descriptor closed) for a directory.
 Stream* StreamOn(int fd, bool readable, bool writable) {
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        Fail(errno);
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        Fail(S_ISDIR(st.st_mode) ? EISDIR : errno);
         ::close(fd);
         return nullptr;
     }
@@ -133,7 +178,8 @@ Stream* OpenFd(const std::string& path, int flags, bool readable, bool writable)
 
 bool MakeOneDir(const std::string& path, unsigned mode) {
     if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) return true;
-    return errno == EEXIST && FileType(path) == FILETYPE_DIR;
+    if (errno != EEXIST) return Fail(errno);
+    return FileType(path) == FILETYPE_DIR || Fail(ENOTDIR);
 }
 
 // Reads exactly n bytes into buf; on a short read the bytes are used up and false returned.
@@ -164,12 +210,16 @@ std::string HomeDirectory() {
 
 bool PrivateDir(const std::string& path) {
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (path.empty()) return Fail(ENOENT);
+    if (::stat(path.c_str(), &st) != 0) return Fail(errno);
+    if (!S_ISDIR(st.st_mode)) return Fail(ENOTDIR);
+    if (st.st_uid != ::geteuid()) return Fail("owned by another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Fail("writable by group or others");
+    return true;
 }
 
 bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
-    if (path.empty()) return false;
+    if (path.empty()) return Fail(ENOENT);
     if (FileType(path) == FILETYPE_DIR) return true;
     if (recurse) {
         // Each missing parent in turn, from the root down.
@@ -186,16 +236,25 @@ bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
 }
 
 bool CreateFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    return ::close(fd) == 0;
+    // Exclusive: anything at the path, a link too, is left as it is and nothing is made where
+    // a link points.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 || ::close(fd) != 0) return Fail(errno);
+    return true;
 }
 
 Stream* ReadFile(const std::string& path) {
     // Without blocking: opening a FIFO or a device could wait for ever. Only a regular file's
-    // bytes are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    // bytes are read; a link is not followed and reads as empty.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (err == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return OpenMemoryStream(nullptr, 0);
+        Fail(err);
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -209,20 +268,43 @@ Stream* WriteFile(const std::string& path) {
 }
 
 Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char bytes[8];
-        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return nullptr;
+        unsigned char bytes[kUniqueLength];
+        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+            Fail(errno);
+            return nullptr;
+        }
         std::string name = prefix + ".";
-        for (unsigned char b : bytes) name += kLetters[b % (sizeof kLetters - 1)];
+        for (unsigned char b : bytes) name += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return nullptr;
+        if (fd < 0) {
+            Fail(errno);
+            return nullptr;
+        }
         path = name;
         return StreamOn(fd, false, true);
     }
+    Fail(EEXIST);
     return nullptr;
+}
+
+void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds) {
+    const size_t slash = prefix.rfind('/');
+    if (slash == std::string::npos) return;
+    DIR* dir = ::opendir(prefix.substr(0, slash + 1).c_str());
+    if (!dir) return;
+    const std::string base = prefix.substr(slash + 1);
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsUniqueName(base, entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime >= minAgeSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 bool CloseFile(Stream* stream) {
@@ -244,19 +326,47 @@ bool StreamError(Stream* stream) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return ::rename(from.c_str(), to.c_str()) == 0 || Fail(errno);
+}
+
+bool RenameAside(const std::string& path, const std::string& suffix, std::string& kept) {
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = path + suffix + (n > 1 ? "-" + std::to_string(n) : "");
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            kept = name;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL) return Fail(errno);
+        // A file system that cannot refuse to replace: look first (the directory is the
+        // user's own, so nobody else makes the name in between).
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), name.c_str()) != 0) return Fail(errno);
+        kept = name;
+        return true;
+    }
+    return Fail(EEXIST);
 }
 
 bool DeleteFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    return ::unlink(path.c_str()) == 0 || Fail(errno);
 }
 
 bool SyncDir(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    if (fd < 0) return Fail(errno);
+    const bool ok = ::fsync(fd) == 0 || Fail(errno);
     ::close(fd);
     return ok;
+}
+
+const std::string& FileError() {
+    return g_error;
+}
+
+bool FileWasMissing() {
+    return g_missing;
 }
 
 bool ReadByte(Stream* stream, uint8_t& out) {

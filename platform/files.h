@@ -16,33 +16,47 @@ int FileType(const std::string& path);
 // database; empty when neither is absolute.
 std::string HomeDirectory();
 // True when the path is a directory (links followed) that the user owns and that neither the
-// group nor others may write: nobody else can put files or links in it.
+// group nor others may write: nobody else can put files or links in it. FileError says why not.
 bool PrivateDir(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
-// Creates an empty file, emptying one that exists. False when that fails.
+// Creates an empty file where nothing is, not even a link. False when something is there or
+// the file cannot be made.
 bool CreateFile(const std::string& path);
 // Opens a file for reading at its start, without blocking; nullptr when it cannot be opened
-// or is a directory. Anything but a regular file (a FIFO, a device) reads as empty.
+// or is a directory. Anything but a regular file (a link, a FIFO, a device) reads as empty.
 Stream* ReadFile(const std::string& path);
 // Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
 Stream* WriteFile(const std::string& path);
 // Creates a new file named prefix, a dot and random letters, exclusively and without
 // following a link, and opens it for writing; path receives its name. nullptr on failure.
 Stream* CreateUniqueFile(const std::string& prefix, std::string& path);
-// Closes and frees any stream (null is ignored). For a file stream, false when a write through
-// it failed or the close reported an error: the file may not hold what was written.
+// Deletes what CreateUniqueFile made with this prefix (an absolute path) and left behind: the
+// regular files of this user under such a name, never a link, last written at least
+// minAgeSeconds ago. A younger one may belong to a write still going on in another process.
+void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds);
+// Closes and frees any stream (null is ignored). For a file stream, false when a read or write
+// through it failed or the close reported an error: the file may not hold what was written.
 bool CloseFile(Stream* stream);
 // Hands what was written to the disk (fsync). False on failure, for a null stream, or for a
 // stream that is not a writable file.
 bool SyncFile(Stream* stream);
-// True once a write through the stream has failed (sticky until the stream is closed).
+// True once a read or a write through the stream has failed (sticky until the stream is
+// closed); the end of a file is no failure.
 bool StreamError(Stream* stream);
 bool RenameFile(const std::string& from, const std::string& to);
+// Renames the file at path to path + suffix, or path + suffix + "-2", "-3", ..., the first name
+// that is free, never replacing anything; kept receives the new name.
+bool RenameAside(const std::string& path, const std::string& suffix, std::string& kept);
 bool DeleteFile(const std::string& path);
 // Makes a rename or a new file in the directory durable (fsync on the directory).
 bool SyncDir(const std::string& path);
+// Why the last file call that failed did so: the system's words ("Permission denied") or, from
+// PrivateDir, "owned by another user" or "writable by group or others".
+const std::string& FileError();
+// True when the last file call that failed found nothing at its path.
+bool FileWasMissing();
 
 // Reads. Each returns false, leaving out unchanged, when the stream cannot supply the whole
 // value; an integer cut short by the end is used up (the stream is then at its end), so every

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,9 @@
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
+    // A write past a file-size limit (ulimit -f, a quota) then fails with EFBIG like one on a
+    // full disk, rather than killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Pictures, grabs and the software renderer's textures are big blocks made and freed
     // now and then: they come straight from the system and go back to it when freed (by
     // default the allocator raises this threshold at the first such free and keeps the

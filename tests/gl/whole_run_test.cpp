@@ -2,6 +2,7 @@
 // flight left with Escape, QUIT, YES; the preferences file is written and the next start
 // reads it back.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/startup.h"
 #include "frontend/preferences.h"
+#include "frontend/save_prompt.h"
 #include "game/settings.h"
 #include "platform/graphics.h"
 #include "platform/gui.h"
@@ -46,7 +48,56 @@ void Pilot() {
     }
 }
 
+// The player: QUIT at once; at the save prompt files are held to 20 bytes, then YES; once the
+// prompt says the save failed, NO.
+void QuitAndSaveUnderASizeLimit(Gadget* window) {
+    static int step = 0;
+    if (step == 0 && guitest::Find(window, "QUIT")) {
+        step = 1;
+        guitest::Click(guitest::Find(window, "QUIT"));
+    } else if (step == 1 && guitest::Find(window, "YES")) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 20;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        step = 2;
+        guitest::Click(guitest::Find(window, "YES"));
+    } else if (step == 2 && guitest::Find(window, kSaveFailedHeading)) {
+        step = 3;
+        guitest::Click(guitest::Find(window, "NO"));
+    }
+}
+
 }  // namespace
+
+TEST(WholeRunDeathTest, UnderAFileSizeLimitTheSaveFailsAndTheGameEndsAsUsual) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path config = fs::temp_directory_path() / "zk-size-limit-test";
+    const fs::path dir = config / "Brimlode";
+    if (!::testing::internal::InDeathTestChild()) {
+        fs::remove_all(config);
+        fs::create_directories(dir);
+        std::ofstream(dir / "ZKPrefs1B", std::ios::binary) << "earlier settings";
+    }
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // The child's standard error goes to a file under the same limit, so the reason it gives
+    // is cut short here; the preferences' unit tests read it whole.
+    EXPECT_EXIT(
+        {
+            guitest::OnWindowComposed(&QuitAndSaveUnderASizeLimit);
+            GameMain();
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    // The earlier file stays, and no temporary file is left behind.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"ZKPrefs1A", "ZKPrefs1B", "ZKPrefs2A"}));
+    std::ifstream in(dir / "ZKPrefs1B", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier settings");
+    fs::remove_all(config);
+    unsetenv("XDG_CONFIG_HOME");
+}
 
 TEST(WholeRunDeathTest, PlayLeaveQuitYesAndTheNextStartReadsTheFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

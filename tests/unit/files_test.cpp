@@ -181,20 +181,44 @@ TEST_F(FilesTest, FileTypesAndCreatingFiles) {
     EXPECT_EQ(FileType(""), FILETYPE_NONE);
     EXPECT_EQ(FileType(dir_), FILETYPE_DIR);
     EXPECT_EQ(ReadFile(Path("missing")), nullptr);
+    EXPECT_TRUE(FileWasMissing());
+    EXPECT_EQ(FileError(), "No such file or directory");
     EXPECT_EQ(ReadFile(dir_), nullptr);
+    EXPECT_FALSE(FileWasMissing());
+    EXPECT_EQ(FileError(), "Is a directory");
     EXPECT_EQ(WriteFile(dir_), nullptr);
 
     EXPECT_TRUE(CreateFile(Path("ZKPrefs2A")));
     EXPECT_EQ(FileType(Path("ZKPrefs2A")), FILETYPE_FILE);
     EXPECT_EQ(Get("ZKPrefs2A"), "");
-    // An existing file is emptied.
+    // Only a missing file is created: an existing one is kept as it is.
     Put("ZKPrefs1B", "[ZRKV]\r\n");
-    EXPECT_TRUE(CreateFile(Path("ZKPrefs1B")));
-    EXPECT_EQ(Get("ZKPrefs1B"), "");
+    EXPECT_FALSE(CreateFile(Path("ZKPrefs1B")));
+    EXPECT_EQ(Get("ZKPrefs1B"), "[ZRKV]\r\n");
     // Names are case-sensitive.
     EXPECT_EQ(FileType(Path("ZKprefs2A")), FILETYPE_NONE);
     // Nowhere to create it.
     EXPECT_FALSE(CreateFile(Path("no/such/dir/file")));
+}
+
+TEST_F(FilesTest, LinksAreNeitherFollowedNorRead) {
+    ASSERT_EQ(mkdir(Path("elsewhere").c_str(), 0700), 0);
+    Put("elsewhere/marked", "[ZRKV]\r\n");
+    ASSERT_EQ(symlink(Path("elsewhere/missing").c_str(), Path("dangling").c_str()), 0);
+    ASSERT_EQ(symlink(Path("elsewhere/marked").c_str(), Path("linked").c_str()), 0);
+    // Creating where a link is makes nothing at its target and leaves the link.
+    EXPECT_FALSE(CreateFile(Path("dangling")));
+    EXPECT_FALSE(CreateFile(Path("linked")));
+    EXPECT_EQ(FileType(Path("elsewhere/missing")), FILETYPE_NONE);
+    EXPECT_EQ(Get("elsewhere/marked"), "[ZRKV]\r\n");
+    // A link reads as empty, as any file that is not a regular one.
+    for (const char* link : {"dangling", "linked"}) {
+        FilePtr f(ReadFile(Path(link)));
+        ASSERT_TRUE(f) << link;
+        EXPECT_TRUE(Eof(f.get())) << link;
+        EXPECT_EQ(ReadLine(f.get()), "") << link;
+    }
+    EXPECT_EQ(FileType(Path("elsewhere/missing")), FILETYPE_NONE);
 }
 
 TEST_F(FilesTest, CreateDirMakesMissingParentsWithTheMode) {
@@ -251,6 +275,24 @@ TEST_F(FilesTest, FailedWritesAreReportedToTheCaller) {
     EXPECT_TRUE(StreamError(full.get()));
     EXPECT_FALSE(WriteInt(full.get(), 1920));
     EXPECT_FALSE(CloseFile(full.release()));
+}
+
+TEST_F(FilesTest, AFailedReadIsToldFromTheEnd) {
+    // A process's memory read at address 0 fails with an I/O error: a real failed read.
+    FilePtr f(ReadFile("/proc/self/mem"));
+    ASSERT_TRUE(f);
+    uint8_t b = 7;
+    EXPECT_FALSE(ReadByte(f.get(), b));
+    EXPECT_EQ(b, 7);
+    EXPECT_TRUE(StreamError(f.get()));
+    EXPECT_EQ(FileError(), "Input/output error");
+    // The end of a file is no failure.
+    Put("one", "x");
+    FilePtr one(ReadFile(Path("one")));
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(ReadByte(one.get(), b));
+    EXPECT_FALSE(ReadByte(one.get(), b));
+    EXPECT_FALSE(StreamError(one.get()));
 }
 
 TEST_F(FilesTest, AtomicReplaceThroughATemporaryFile) {

@@ -2,19 +2,24 @@
 #include "frontend/preferences.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/settings.h"
 
@@ -49,6 +54,70 @@ std::string LongFile(int32_t gw, int32_t gh, std::string designToGgi, int32_t wi
 std::string MarkedWithSize(int32_t gw, int32_t gh) {
     return LongFile(gw, gh, std::string("\x01\x64\x64\x64\x64\x00\x00\x00\x01\x01\x01\x04", 12), 0,
                     0, std::string("\x04\x04\x04\x01\x01\x00\x01", 7));
+}
+
+// Collects what the process writes to standard error while it lives, through a pipe (a size
+// limit on files does not touch it); what would not fit in the pipe is dropped.
+class StderrCapture {
+public:
+    StderrCapture() : saved_(dup(2)) {
+        std::fflush(stderr);
+        if (pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0) std::abort();
+        dup2(pipe_[1], 2);
+    }
+    ~StderrCapture() {
+        dup2(saved_, 2);
+        for (int fd : {saved_, pipe_[0], pipe_[1]}) close(fd);
+    }
+    // The lines written since the last call.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::string line;
+        char c = 0;
+        while (read(pipe_[0], &c, 1) == 1) {
+            if (c != '\n') {
+                line.push_back(c);
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+        }
+        return lines;
+    }
+
+private:
+    int saved_;
+    int pipe_[2];
+};
+
+// Runs body in a child process as a user who is not root (nobody when the tests run as root,
+// who reads any file; everything under tree is given to nobody first). Returns the child's exit
+// status (-1 when it did not exit) and what it wrote on standard error.
+int RunAsUser(const fs::path& tree, const std::function<int()>& body, std::string& err) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        lchown(tree.c_str(), kNobody, kNobody);
+        for (const auto& e : fs::recursive_directory_iterator(tree))
+            lchown(e.path().c_str(), kNobody, kNobody);
+    }
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return -1;
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 2);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(125);
+        _exit(body());
+    }
+    close(out[1]);
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) err.append(buf, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class PrefsTest : public ::testing::Test {
@@ -269,10 +338,13 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     GW = 1920;
+    StderrCapture err;
     const bool saved = WritZKprefs();
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(err.Lines(), std::vector<std::string>{"Zerkavo: settings not saved to " + dir_ +
+                                                    "ZKPrefs1B: File too large"});
     EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
     EXPECT_EQ(Entries(), (std::set<std::string>{"ZKPrefs1A", "ZKPrefs1B", "ZKPrefs2A"}));
     ASSERT_TRUE(WritZKprefs());
@@ -298,6 +370,117 @@ TEST_F(PrefsTest, TheSaveFollowsNoLinkAndNoLeftOverBlocksIt) {
     EXPECT_EQ(Entries(), before);
 }
 
+TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
+    fs::create_directories(dir_);
+    const std::string stale = (root_ / "stale").string();
+    Put(stale, "");
+    enum Kind { kFile, kLink, kDir };
+    struct Case {
+        std::string name;
+        Kind kind;
+        bool old;  // last written an hour ago, else just now
+        bool removed;
+    } cases[] = {
+        {"ZKPrefs1B.abcd1234", kFile, true, true},    // left by a save that was killed
+        {"ZKPrefs1B.zzzz9999", kFile, false, false},  // may be a save running elsewhere now
+        {"ZKPrefs1B.tmp", kFile, true, false},        // not a name the game gives
+        {"ZKPrefs1B.abcd12345", kFile, true, false},
+        {"ZKPrefs1B.ABCD1234", kFile, true, false},
+        {"ZKPrefs1B.unreadable", kFile, true, false},
+        {"ZKPrefs2A.abcd1234", kFile, true, false},
+        {"ZKPrefs1B.link1234", kLink, true, false},  // to an old file: still a link
+        {"ZKPrefs1B.dirs1234", kDir, true, false},
+        {"ZKPrefs1B.nobody12", kFile, true, false},  // given to another user below
+    };
+    const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
+    for (const Case& c : cases) {
+        const std::string path = dir_ + c.name;
+        if (c.kind == kFile) Put(path, "[ZRKV]\r\n");
+        if (c.kind == kLink) fs::create_symlink(stale, path);
+        if (c.kind == kDir) fs::create_directory(path);
+        if (c.old) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    }
+    const bool othersFile = lchown((dir_ + "ZKPrefs1B.nobody12").c_str(), 65534, 65534) == 0;
+    InitZKprefs();
+    for (const Case& c : cases) {
+        if (c.name == "ZKPrefs1B.nobody12" && !othersFile) continue;  // only root gives files away
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(stale));
+}
+
+TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
+    fs::create_directories(dir_);
+    const fs::path elsewhere = root_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    const auto made = [&] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(elsewhere)) names.insert(e.path().filename());
+        return names;
+    };
+    // Three links to missing files: start-up creates nothing at their targets.
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
+        fs::create_symlink(elsewhere / (std::string("missing-") + f), dir_ + f);
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(made(), std::set<std::string>{});
+    EXPECT_EQ(Name, "ZKprefs1A");
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
+        EXPECT_TRUE(fs::is_symlink(dir_ + f)) << f;
+
+    // A link to a marked file is not read either.
+    Put((elsewhere / "marked").string(), MarkedWithSize(1366, 768));
+    fs::remove(dir_ + "ZKPrefs2A");
+    fs::create_symlink(elsewhere / "marked", dir_ + "ZKPrefs2A");
+    InitZKprefs();
+    ReadZKprefs();
+    EXPECT_EQ(Name, "ZKprefs1A");
+    EXPECT_EQ(GW, 0);
+
+    // The save replaces the link itself.
+    GW = 1920;
+    ASSERT_TRUE(WritZKprefs());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
+    EXPECT_EQ(made(), std::set<std::string>{"marked"});
+    EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
+}
+
+TEST_F(PrefsTest, AFileThatCouldNotBeReadIsKeptAsideWhenTheSaveReplacesIt) {
+    fs::create_directories(dir_);
+    const std::string file = dir_ + "ZKPrefs1B";
+    const std::string kept[] = {file + ".unreadable", file + ".unreadable-2"};
+    // Twice: a second file that cannot be read leaves the first one kept as it is.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::string stored = MarkedWithSize(1366 + run, 768);
+        Put(file, stored);
+        fs::permissions(file, fs::perms::none);
+        std::string err;
+        const int status = RunAsUser(
+            root_,
+            [] {
+                InitZKprefs();
+                ReadZKprefs();
+                if (GW != 0) return 1;  // it was read after all
+                GW = 1920;
+                return WritZKprefs() ? 0 : 2;
+            },
+            err);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(err, "Zerkavo: settings file " + file + " not read: Permission denied\n" +
+                           "Zerkavo: " + file + " could not be read at start-up; kept as " +
+                           kept[run] + "\n");
+        std::error_code missing;
+        fs::permissions(kept[run], fs::perms::owner_read, missing);
+        EXPECT_EQ(Bytes(kept[run]), stored);
+        EXPECT_EQ(Bytes(file).substr(8, 4), Le32(1920));
+    }
+    EXPECT_EQ(Bytes(kept[0]), MarkedWithSize(1366, 768));
+}
+
 TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {
     for (const fs::perms mode : {fs::perms(0777), fs::perms(0770), fs::perms(0702)}) {
         fs::remove_all(root_);
@@ -305,12 +488,21 @@ TEST_F(PrefsTest, ADirectoryOthersMayWriteIsNotUsed) {
         Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
         fs::permissions(dir_, mode);
         SettingsDefaults();
+        StderrCapture err;
         InitZKprefs();
         ReadZKprefs();
         EXPECT_EQ(Path, "") << int(mode);
         EXPECT_EQ(GW, 0) << int(mode);  // nothing read
         EXPECT_FALSE(WritZKprefs()) << int(mode);
+        EXPECT_FALSE(WritZKprefs()) << int(mode);
         EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"}) << int(mode);  // nothing made
+        // Named with the reason at start-up, and the reason again at each failed save.
+        const std::string why = "writable by group or others";
+        EXPECT_EQ(err.Lines(), (std::vector<std::string>{
+                                   "Zerkavo: settings directory " + dir_ + " not used: " + why,
+                                   "Zerkavo: settings not saved to " + dir_ + ": " + why,
+                                   "Zerkavo: settings not saved to " + dir_ + ": " + why}))
+            << int(mode);
     }
 }
 
@@ -319,12 +511,59 @@ TEST_F(PrefsTest, ADirectoryOfAnotherUserIsNotUsed) {
     Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768));
     // Only root may give a directory away; the test needs another owner to mean anything.
     if (chown(dir_.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give the directory away";
+    StderrCapture err;
     InitZKprefs();
     ReadZKprefs();
     EXPECT_EQ(Path, "");
     EXPECT_EQ(GW, 0);
     EXPECT_FALSE(WritZKprefs());
     EXPECT_EQ(Entries(), std::set<std::string>{"ZKPrefs2A"});
+    EXPECT_EQ(err.Lines(),
+              (std::vector<std::string>{
+                  "Zerkavo: settings directory " + dir_ + " not used: owned by another user",
+                  "Zerkavo: settings not saved to " + dir_ + ": owned by another user"}));
+}
+
+TEST_F(PrefsTest, AFileForTheDirectoryOrADirectoryForTheFileIsNamedWithItsReason) {
+    const std::string oneB = dir_ + "ZKPrefs1B";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string startUp;  // the line at start-up
+        std::string save;     // the line at each failed save
+        int32_t gw;           // what start-up read
+    } cases[] = {
+        {"a file where the directory should be",
+         [&] {
+             fs::create_directories(root_ / "config");
+             Put((root_ / "config" / "Brimlode").string(), MarkedWithSize(1366, 768));
+         },
+         "settings directory " + dir_ + " not used: Not a directory",
+         "settings not saved to " + dir_ + ": Not a directory", 0},
+        {"a directory where ZKPrefs1B should be",
+         [&] {
+             fs::create_directories(oneB);
+             Put(dir_ + "ZKPrefs1A", MarkedWithSize(1280, 1024).substr(0, 36));
+         },
+         "settings file " + oneB + " not read: Is a directory",
+         "settings not saved to " + oneB + ": Is a directory", 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        c.make();
+        SettingsDefaults();
+        Name = "ZKprefs1A";
+        StderrCapture err;
+        InitZKprefs();
+        ReadZKprefs();
+        EXPECT_EQ(GW, c.gw);
+        EXPECT_FALSE(WritZKprefs());
+        EXPECT_FALSE(WritZKprefs());
+        EXPECT_EQ(err.Lines(),
+                  (std::vector<std::string>{"Zerkavo: " + c.startUp, "Zerkavo: " + c.save,
+                                            "Zerkavo: " + c.save}));
+    }
 }
 
 TEST_F(PrefsTest, ACandidateThatIsNoRegularFileReadsAsEmpty) {

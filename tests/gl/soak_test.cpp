@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -172,9 +173,10 @@ private:
             "the first %zu), low %.1f, high %.1f, medians of %zu:%s; trend %+.2f KB per visit\n",
             later.size(), mb(t.baseline), kTrendBlock, mb(t.low), mb(t.high), kTrendBlock,
             blocks.c_str(), t.slope / 1024);
-        EXPECT_LE(t.slope, kLeakBound) << "the heap at the title screen grows by " << t.slope / 1024
-                                       << " KB per visit to a flight from " << mb(t.baseline)
-                                       << " MB; KB at the title screens:" << all << Rerun();
+        EXPECT_LE(t.slope, kLeakBound)
+            << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
+            << " KB per visit to a flight, over " << std::lround(kLeakBound / 1024)
+            << "; KB at the title screens:" << all << Rerun();
     }
 
     void Check() {

@@ -233,6 +233,11 @@ void PostEvent(int id, void* source, int data) {
     g_queue.push_back({id, source, data});
 }
 
+void ForgetEventSource(const void* source) {
+    std::erase_if(g_queue, [source](const QueuedEvent& q) { return q.source == source; });
+    if (g_current.source == source) g_current.source = nullptr;
+}
+
 Timer* CreateTimer(double hz) {
     if (!(hz > 0)) return nullptr;
     InitEvents();

@@ -17,6 +17,10 @@ void SetGuiEventFilter(GuiEventFilter filter);
 // the new data in its place in the queue (a dragged slider leaves one action, not a backlog).
 void PostEventCoalesced(int id, void* source, int data);
 
+// Drops the waiting events that name this source, and the current event's name of it: called
+// before the source's memory is given back, so that no event names what is made there later.
+void ForgetEventSource(const void* source);
+
 // The descriptor of the X connection that the window's events come through; -1 for a null
 // window or another video driver.
 int XConnectionFd(SDL_Window* window);

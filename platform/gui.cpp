@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -20,10 +21,13 @@ namespace {
 
 Gadget g_desktop;
 std::vector<Gadget*>& g_windows = *new std::vector<Gadget*>;
-// Freed gadgets stay allocated (and inert) so that an event still waiting with one as its
-// source can never match a gadget made later at the same address. Like the window list, the
-// vector itself is never destroyed, so nothing in it dangles at exit.
-std::vector<Gadget*>& g_freed = *new std::vector<Gadget*>;
+// Freed gadgets stay allocated (and inert) for a while, so that a handle still held does
+// nothing and is no new gadget: the newest kFreedKept, more than any screen makes. An older
+// one is deleted together with the events still waiting with it as their source, so that no
+// event can name a gadget made later at the same address. Like the window list, the queue
+// itself is never destroyed, so nothing in it dangles at exit.
+constexpr size_t kFreedKept = 256;
+std::deque<Gadget*>& g_freed = *new std::deque<Gadget*>;
 Gadget* g_active = nullptr;   // the window that has the keyboard
 Gadget* g_capture = nullptr;  // the gadget the left mouse button went down on
 Uint32 g_compose_event = 0;
@@ -727,6 +731,7 @@ Gadget* CreateListBox(int x, int y, int width, int height, Gadget* parent, int s
 void FreeGadget(Gadget* g) {
     if (!gui::Alive(g) || g->kind == GadgetKind::Desktop) return;
     Gadget* window = gui::WindowOf(g);
+    const size_t first = g_freed.size();
     ForEach(g, [](Gadget* each) {
         ReleaseResources(each);
         each->items = {};
@@ -750,7 +755,17 @@ void FreeGadget(Gadget* g) {
         SDL_DestroyWindow(g->sdl);
         g->sdl = nullptr;
     }
-    g->children.clear();
+    // A freed gadget points at no other, so deleting one never leaves another dangling.
+    for (size_t i = first; i < g_freed.size(); ++i) {
+        g_freed[i]->parent = nullptr;
+        g_freed[i]->children = {};
+    }
+    while (g_freed.size() > kFreedKept) {
+        Gadget* oldest = g_freed.front();
+        g_freed.pop_front();
+        ForgetEventSource(oldest);
+        delete oldest;
+    }
 }
 
 void ActivateGadget(Gadget* g) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/draw.h"
@@ -15,6 +16,7 @@
 #include "platform/gui_internal.h"
 #include "platform/gui_test_driver.h"
 #include "platform/pixmap.h"
+#include "tests/support/heap_bytes.h"
 
 namespace {
 
@@ -466,6 +468,35 @@ TEST_F(GuiTest, FreeingAWindowFreesItsGadgetsAndTheirEventsMatchNothingLater) {
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].source, radio);
     EXPECT_NE(actions[0].source, fresh);
+}
+
+TEST_F(GuiTest, FreedGadgetsGiveTheirMemoryBackAtLastAndTheirWaitingEventsGoWithThem) {
+    Gadget* kept = CreateButton("Kept", 10, 10, 80, 22, win_, BUTTON_PUSH);
+    Gadget* gone = CreateButton("Gone", 100, 10, 80, 22, win_, BUTTON_PUSH);
+    Pump();
+    guitest::Click(kept);
+    guitest::Click(gone);
+    Pump();
+    const auto goneAddress = reinterpret_cast<uintptr_t>(gone);
+    FreeGadget(gone);
+    // Gadgets made and freed as the screens make and free theirs, over and over.
+    const auto churn = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Gadget* panel = CreatePanel(0, 0, 200, 100, win_);
+            CreateLabel("A label", 10, 10, 100, 20, panel);
+            CreateButton("OK", 10, 40, 80, 22, panel, BUTTON_OK);
+            FreeGadget(panel);
+        }
+    };
+    churn(300);
+    const size_t before = HeapBytesInUse();
+    churn(1000);
+    // 3,000 gadgets kept for ever would hold over 800 KB.
+    EXPECT_LT(HeapBytesInUse(), before + (64 << 10));
+    // The freed button's action went with its memory; the live one's still waits.
+    const std::vector<Posted> waiting = Drain();
+    for (const Posted& p : waiting) EXPECT_NE(reinterpret_cast<uintptr_t>(p.source), goneAddress);
+    ExpectEvents(waiting, {{GadgetAction, kept, 0}});
 }
 
 TEST_F(GuiTest, WindowSizesNameTheFrameOrTheClientArea) {

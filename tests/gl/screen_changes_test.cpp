@@ -23,7 +23,7 @@ constexpr int kRounds = 100;
 constexpr int kHeldRounds = 20;  // then the server serves every connection again
 int g_rounds = 0;
 bool g_held = false;
-Gadget* g_acted = nullptr;  // freed gadgets are never reused, so a new window is a new pointer
+Gadget* g_acted = nullptr;  // a freed gadget is kept a while, so a new window is a new pointer
 
 std::mutex g_mutex;
 std::vector<SDL_Event> g_mail;

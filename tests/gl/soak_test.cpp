@@ -1,11 +1,12 @@
 // A soak: seeded random but plausible play through the title screen and the real frame loop,
 // across every mission and zoom step, checking after every frame that the flight's values are
-// finite and its indexes in range, and that the heap stops growing after the first minute of
-// flight. ZK_SOAK_FRAMES sets its length (the default is the short run CI makes), ZK_SOAK_SEED
-// its seed.
+// finite and its indexes in range, and, in a long run, that the heap at the title screen shows
+// no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
+// is the short run CI makes), ZK_SOAK_SEED its seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -27,6 +28,7 @@
 #include "tests/support/flight_script.h"
 #include "tests/support/flight_values.h"
 #include "tests/support/heap_bytes.h"
+#include "tests/support/heap_trend.h"
 
 namespace {
 
@@ -47,7 +49,14 @@ constexpr int kShortSoakFrames = 3000;
 constexpr int kSegmentFrames = 60;  // a mission's turn, on average
 constexpr int kTitleEvery = 6;      // every sixth mission is entered from the title screen
 constexpr int kWarmUpMs = 60000;    // the heap may grow during the first minute of flight
-constexpr size_t kHeapSlack = 8 << 20;
+// The heap's trend is judged from this many title screens after the warm-up on (a long soak
+// has dozens; the short one too few to tell a leak from the caches' jumps).
+constexpr size_t kTrendSamples = 12;
+constexpr size_t kTrendBlock = 8;
+// Bytes per visit to a flight: half a 256 x 256 picture left behind on each visit. Runs with no
+// leak measure within a few kilobytes of none, and made-up ones that jump between the levels at
+// random stay under it (tests/unit/heap_trend_test.cpp).
+constexpr double kLeakBound = 128 * 1024;
 
 int EnvInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -137,25 +146,37 @@ private:
                " ZK_SOAK_FRAMES=" + std::to_string(total_) + ")";
     }
 
-    // The heap at the title screens after the first minute of flight must not have grown past
-    // its highest in that minute: the median of the last quarter of them (at least three), so
-    // that a passing peak of the driver's own caches does not count.
+    // The heap at the title screens after the first minute of flight must show no upward
+    // trend: the median slope between two of them stays under the bound per visit.
     void CheckHeap() const {
-        size_t warm = 0;
-        std::vector<size_t> later;
+        std::vector<double> later;
         std::string all;
         for (const HeapSample& h : heap_) {
-            if (h.flightMs <= kWarmUpMs)
-                warm = std::max(warm, h.bytes);
-            else
-                later.push_back(h.bytes);
+            if (h.flightMs > kWarmUpMs) later.push_back(static_cast<double>(h.bytes));
             all += " " + std::to_string(h.bytes >> 10);
         }
-        if (warm == 0 || later.size() < 3) return;
-        std::vector<size_t> tail(later.end() - std::max<size_t>(3, later.size() / 4), later.end());
-        std::sort(tail.begin(), tail.end());
-        EXPECT_LE(tail[tail.size() / 2], warm + kHeapSlack)
-            << "the heap grew after the first minute; KB at the title screens:" << all << Rerun();
+        if (later.size() < kTrendSamples) {
+            std::printf("soak heap: %zu title screens after the first minute, too few to judge\n",
+                        later.size());
+            return;
+        }
+        const HeapTrend t = MeasureHeapTrend(later, kTrendBlock);
+        const auto mb = [](double bytes) { return bytes / (1 << 20); };
+        std::string blocks;
+        for (double m : t.blockMedians) {
+            char median[16];
+            std::snprintf(median, sizeof median, " %.1f", mb(m));
+            blocks += median;
+        }
+        std::printf(
+            "soak heap at %zu title screens after the first minute, MB: baseline %.1f (median of "
+            "the first %zu), low %.1f, high %.1f, medians of %zu:%s; trend %+.2f KB per visit\n",
+            later.size(), mb(t.baseline), kTrendBlock, mb(t.low), mb(t.high), kTrendBlock,
+            blocks.c_str(), t.slope / 1024);
+        EXPECT_LE(t.slope, kLeakBound)
+            << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
+            << " KB per visit to a flight, over " << std::lround(kLeakBound / 1024)
+            << "; KB at the title screens:" << all << Rerun();
     }
 
     void Check() {

@@ -106,6 +106,9 @@ void PushTriangles(const Vertex* verts, int count, int atlas);
 void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();
+// Texel bytes handed to the GL: uploaded into the atlases, and storage given to them.
+int64_t TextureUploadBytes();
+int64_t TextureStorageBytes();
 
 // Reads a block of the context's back buffer, top row first, as RGBA (w * h * 4 bytes).
 // Pixels outside the buffer are left as they are in out.

@@ -51,7 +51,8 @@ struct Atlas {
 
 std::vector<Atlas> g_atlases;
 uint32_t g_epoch = 1;
-int g_last_atlas = -1;  // the atlas drawn from last
+int64_t g_uploaded_bytes = 0, g_storage_bytes = 0;  // texels handed to the GL
+int g_last_atlas = -1;                              // the atlas drawn from last
 
 int KindOf(int flags) {
     return ((flags & FILTEREDIMAGE) ? 1 : 0) | ((flags & MIPMAPPEDIMAGE) ? 2 : 0);
@@ -62,9 +63,12 @@ void Specify(GLuint tex, int w, int h, int layers, int kind) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, tex);
     const bool filtered = kind & 1, mip = kind & 2;
     const int levels = mip ? kMipLevels + 1 : 1;
-    for (int l = 0; l < levels; ++l)
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, std::max(1, w >> l), std::max(1, h >> l),
-                     layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int l = 0; l < levels; ++l) {
+        const int lw = std::max(1, w >> l), lh = std::max(1, h >> l);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, lw, lh, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        g_storage_bytes += int64_t{lw} * lh * layers * 4;
+    }
     GLint minf = filtered ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
                           : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, minf);
@@ -179,6 +183,7 @@ void UploadPiece(const Pixmap& src, const FramePiece& p, Atlas& a) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, p.slotX, p.slotY, p.layer, bw, bh, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, block.data());
+    g_uploaded_bytes += static_cast<int64_t>(block.size());
     if (!(a.kind & 2)) return;
     // The halvings of a block are made here: making them for the whole array is slow,
     // and on the software renderer it kept the array's memory after it was deleted. A piece
@@ -187,6 +192,7 @@ void UploadPiece(const Pixmap& src, const FramePiece& p, Atlas& a) {
         block = Halve(block, bw >> (l - 1), bh >> (l - 1));
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, p.slotX >> l, p.slotY >> l, p.layer, bw >> l,
                         bh >> l, 1, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        g_uploaded_bytes += static_cast<int64_t>(block.size());
     }
 }
 
@@ -774,6 +780,14 @@ void Flush() {
 
 int64_t DrawCalls() {
     return g_draw_calls;
+}
+
+int64_t TextureUploadBytes() {
+    return g_uploaded_bytes;
+}
+
+int64_t TextureStorageBytes() {
+    return g_storage_bytes;
 }
 
 namespace {

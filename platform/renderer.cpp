@@ -44,6 +44,7 @@ struct Atlas {
     int kind = 0;               // bit 0 filtered, bit 1 mipmapped
     std::vector<Shelf> layers;  // the packing state of each layer
     std::vector<Block> freed;   // blocks to use again before packing further
+    int stored = 0;             // layers the texture has storage for
     uint32_t generation = 1;    // a new texture: every frame is uploaded again
     ImageFrameData white;       // a white block for shapes, first in the array
     FrameTexture whiteTexel;
@@ -92,12 +93,21 @@ void DeleteTexture(GLuint& tex) {
     tex = 0;
 }
 
-// Adds a layer to an array: the texture gets new storage, into which the frames already
-// placed are uploaded again from their pixel maps when next drawn.
+// Adds a layer to an array's packing. Its storage follows when a frame is next uploaded or
+// drawn (StoreLayers), so that frames placed together cost one new storage, not one a layer.
 void Grow(Atlas& a) {
-    Flush();
     a.layers.emplace_back();
-    Specify(a.tex, a.w, a.h, static_cast<int>(a.layers.size()), a.kind);
+}
+
+// Gives the texture storage for every layer placed: the frames already placed are uploaded
+// again from their pixel maps when next drawn. New storage is cleared by the software
+// renderer, so it costs its whole size.
+void StoreLayers(Atlas& a) {
+    const int layers = static_cast<int>(a.layers.size());
+    if (a.stored == layers) return;
+    Flush();
+    Specify(a.tex, a.w, a.h, layers, a.kind);
+    a.stored = layers;
     a.generation++;
     UploadWhite(a);
 }
@@ -275,6 +285,7 @@ int AtlasOf(int kind) {
     a.w = a.h = kLayerSize;
     a.kind = kind;
     a.tex = NewArray(a.w, a.h, 1, kind);
+    a.stored = 1;
     a.layers.emplace_back();
     // The white block is padded like a frame, so its halvings stay white.
     const int block = BlockSide(kWhiteSize);
@@ -635,6 +646,7 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     if (!f.pixels) return nullptr;
     if (f.epoch != g_epoch || f.atlas < 0) PlaceFrame(*image, f);
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
+    StoreLayers(a);
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
         // The ink and texture boxes follow the pixels and the placement (which uploads anew);
@@ -644,6 +656,17 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
         f.atlasGen = a.generation;
     }
     return &f.pieces;
+}
+
+void PrepareFrames(Image* const* images, int count) {
+    // Every frame placed first, so that each atlas gets its storage once for all of them.
+    for (int i = 0; i < count; ++i) {
+        if (!images[i]) continue;
+        for (ImageFrameData& f : images[i]->frames)
+            if (f.pixels && (f.epoch != g_epoch || f.atlas < 0)) PlaceFrame(*images[i], f);
+    }
+    for (int i = 0; i < count; ++i)
+        for (int frame = 0; frame < ImageFrames(images[i]); ++frame) ResolveFrame(images[i], frame);
 }
 
 void ReleaseFrame(ImageFrameData& f) {

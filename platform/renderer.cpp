@@ -130,7 +130,9 @@ void Allocate(Atlas& a, int w, int h, int& layer, int& x, int& y) {
     for (;;) {
         for (size_t i = 0; i < a.layers.size(); ++i) {
             Shelf& s = a.layers[i];
-            if (s.cursorX + w > a.w) {  // next shelf
+            // A block too wide for what is left of the shelf starts the next shelf where that
+            // has room for it; a layer without room keeps its shelf for smaller blocks.
+            if (s.cursorX + w > a.w && s.y + s.h + h <= a.h) {
                 s.y += s.h;
                 s.h = 0;
                 s.cursorX = 0;
@@ -615,16 +617,16 @@ std::vector<std::pair<int, int>> Runs(int n, int most) {
     return runs;
 }
 
-// Places a frame of the image in the array of its kind: whole when its block fits a layer
-// beside others, else in as few pieces as do: a side longer than a layer is cut to fit one,
-// and of a frame big both ways the longer side is cut to half a layer.
-void PlaceFrame(const Image& image, ImageFrameData& f) {
+// Cuts a frame of the image into the pieces it is kept in, in the array of its kind, not yet
+// given their blocks: whole when its block fits a layer beside others, else in as few pieces
+// as do: a side longer than a layer is cut to fit one, and of a frame big both ways the
+// longer side is cut to half a layer.
+void CutFrame(const Image& image, ImageFrameData& f) {
     const int w = image.width, h = image.height;
     const int bw = BlockSide(w), bh = BlockSide(h), half = kLayerSize / 2;
     int mostX = kLayerSize - 2 * kPad, mostY = mostX;
     if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
     f.atlas = AtlasOf(KindOf(image.flags));
-    Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     f.pieces.clear();
     for (const auto& [y, ph] : Runs(h, mostY))
         for (const auto& [x, pw] : Runs(w, mostX)) {
@@ -633,10 +635,20 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
             p.y = y;
             p.w = pw;
             p.h = ph;
-            Allocate(a, BlockSide(pw), BlockSide(ph), p.layer, p.slotX, p.slotY);
         }
     f.epoch = g_epoch;
     f.uploadedGen = 0;
+}
+
+void AllocatePiece(int atlas, FramePiece& p) {
+    Allocate(g_atlases[static_cast<size_t>(atlas)], BlockSide(p.w), BlockSide(p.h), p.layer,
+             p.slotX, p.slotY);
+}
+
+// Places a frame of the image in the array of its kind.
+void PlaceFrame(const Image& image, ImageFrameData& f) {
+    CutFrame(image, f);
+    for (FramePiece& p : f.pieces) AllocatePiece(f.atlas, p);
 }
 }  // namespace
 
@@ -659,12 +671,21 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
 }
 
 void PrepareFrames(Image* const* images, int count) {
-    // Every frame placed first, so that each atlas gets its storage once for all of them.
+    // Every frame placed first, so that each atlas gets its storage once for all of them; the
+    // tallest pieces first, so that the shelves of a layer hold pieces of about one height.
+    std::vector<std::pair<int, FramePiece*>> pieces;  // atlas, piece
     for (int i = 0; i < count; ++i) {
         if (!images[i]) continue;
-        for (ImageFrameData& f : images[i]->frames)
-            if (f.pixels && (f.epoch != g_epoch || f.atlas < 0)) PlaceFrame(*images[i], f);
+        for (ImageFrameData& f : images[i]->frames) {
+            if (!f.pixels || (f.epoch == g_epoch && f.atlas >= 0)) continue;
+            CutFrame(*images[i], f);
+            for (FramePiece& p : f.pieces) pieces.emplace_back(f.atlas, &p);
+        }
     }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return BlockSide(a.second->h) > BlockSide(b.second->h);
+    });
+    for (auto& [atlas, piece] : pieces) AllocatePiece(atlas, *piece);
     for (int i = 0; i < count; ++i)
         for (int frame = 0; frame < ImageFrames(images[i]); ++frame) ResolveFrame(images[i], frame);
 }

@@ -3,10 +3,11 @@
 // opening and closing, and the zoom stepping up and down. Run through the real frame loop at
 // 1920 x 1080 with the keys pressed through the input hooks and the frames unpaced, so a
 // frame's wall time is the gap a player would see before the next one. Per event: the longest
-// frame (`*_gap_ms`), the game thread's CPU in that frame (`*_cpu_ms`) and the texture work
-// of the event's frames (`*_upload_mb`, `*_storage_mb`); beside them the median of ordinary
-// frames (`steady_ms`), and the time OpenFlight takes before the first frame. Hold the renderer to
-// two threads (LP_NUM_THREADS=2) to measure it as the issue does. Needs a display (run under Xvfb).
+// frame (`*_gap_ms`), the CPU of the game thread and of all threads in it (`*_cpu_ms`,
+// `*_all_cpu_ms`) and the texture work of the event's frames (`*_upload_mb`, `*_storage_mb`);
+// beside them the median of ordinary frames (`steady_ms`), and the time OpenFlight takes before
+// the first frame. Hold the renderer to two threads (LP_NUM_THREADS=2) to measure it as the
+// issue does. Needs a display (run under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,12 +34,13 @@ constexpr int kAfter = 12;  // frames watched after the one an event happens on
 // The longest frame of an event (wall, and the game thread's CPU in it), and the texture
 // work of all its frames: bytes uploaded and storage made, MB. Of several events, the worst.
 struct Gap {
-    double wallMs = 0, cpuMs = 0;
+    double wallMs = 0, cpuMs = 0, allCpuMs = 0;
     double uploadMb = 0, storageMb = 0;
     void Take(const Gap& other) {
         if (other.wallMs > wallMs) {
             wallMs = other.wallMs;
             cpuMs = other.cpuMs;
+            allCpuMs = other.allCpuMs;
         }
         uploadMb = std::max(uploadMb, other.uploadMb);
         storageMb = std::max(storageMb, other.storageMb);
@@ -56,12 +58,13 @@ struct TextureWork {
 
 std::vector<double> g_steady;  // wall times of ordinary frames
 
-// One frame of the loop, timed: wall clock and the game thread's CPU.
+// One frame of the loop, timed: wall clock, the game thread's CPU and that of all threads (the
+// renderer's work; a long frame with little of it waited for a busy machine).
 Gap TimedFrame(bool& flying) {
     AdvanceTestClock(kFrameMs);
-    const double wall0 = MonotonicMs(), cpu0 = ThreadCpuMs();
+    const double wall0 = MonotonicMs(), cpu0 = ThreadCpuMs(), all0 = ProcessCpuMs();
     flying = FlightFrame();
-    return {MonotonicMs() - wall0, ThreadCpuMs() - cpu0};
+    return {MonotonicMs() - wall0, ThreadCpuMs() - cpu0, ProcessCpuMs() - all0};
 }
 
 // Runs ordinary frames (their times kept as the steady figure).
@@ -198,6 +201,7 @@ const char* Run(Figures& f) {
 void Counter(benchmark::State& state, const std::string& name, const Gap& g) {
     state.counters[name + "_gap_ms"] = g.wallMs;
     state.counters[name + "_cpu_ms"] = g.cpuMs;
+    state.counters[name + "_all_cpu_ms"] = g.allCpuMs;
     state.counters[name + "_upload_mb"] = g.uploadMb;
     state.counters[name + "_storage_mb"] = g.storageMb;
 }

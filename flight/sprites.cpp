@@ -2,11 +2,14 @@
 #include "flight/sprites.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/images.h"
 #include "game/settings.h"
 #include "game/tables.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -120,19 +123,16 @@ void PreRenderSprites() {
     DrawOval(0, 0, 128, 128);
     GrabImage(Smoke, 100, 0, 0);
 
-    // 10. Pictures drawn once so their textures are ready for the first frame.
-    SetOrigin(0, static_cast<float>(GH - 258));
-    SetScale(5, 5);
-    for (int f = 0; f < 8; ++f) DrawImage(Carrier, 0, 0, f);
-    SetScale(1, 1);
-    for (int j = 0; j < 4; ++j) DrawImage(Volcano, static_cast<float>(261 * j), 0, j);
-    SetColor(255, 255, 255);
-    SetOrigin(DesktopWidth() / 2.0f, 200);
-    SetScale(1, 1);
-    DrawImage(XYdspLF, 0, 0);
-    DrawImage(XYdspSF, 0, 300);
-    SetOrigin(DesktopWidth() / 2.0f, 300);
-    SetScale(0.5f, 0.5f);
-    DrawImage(XYdspLH, 0, 0);
-    DrawImage(XYdspSH, 0, 300);
+    // 10. The textures of every picture and glyph a flight draws, made now: made on first
+    // draw, they would hold up the frame that first shows them (the menu, a new course).
+    std::vector<Image*> pictures = {
+        NavPlane, NavPlTop, Hooks,    UnderG,  Wedge,   Waves,      Needle,   Surface, Smoke,
+        TAIL_S,   FroWheel, BakWheel, Instru,  InstruW, Options,    Missions, Control, Tormeg,
+        PalmTree, AirPlane, Volcano,  Balloon, Carrier, BattleShip, XYdspLH,  XYdspLF, XYdspSH,
+        XYdspSF,  XYdspAH,  XYdspAF,  Bullet,  Bullets, BOMB,       WindAW,   Cloudy,  PropAnim};
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    const std::vector<Image*> glyphs = GlyphImages(font14, printable);
+    pictures.insert(pictures.end(), glyphs.begin(), glyphs.end());
+    PrepareImages(pictures);
 }

@@ -171,6 +171,14 @@ int FontHeight(const ImageFont* font) {
     return font ? font->height : 0;
 }
 
+std::vector<Image*> GlyphImages(ImageFont* font, const std::string& text) {
+    std::vector<Image*> images;
+    if (!font) return images;
+    for (unsigned char ch : text)
+        if (Image* image = GlyphOf(*font, ch).image) images.push_back(image);
+    return images;
+}
+
 int TextWidth(const std::string& text) {
     ImageFont* font = CurrentFont();
     if (!font) return 0;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+struct Image;
 struct ImageFont;
 
 enum FontStyle { BOLDFONT = 1, ITALICFONT = 2, SMOOTHFONT = 4 };
@@ -16,6 +18,9 @@ void FreeImageFont(ImageFont* font);
 // Makes the font current for DrawText (nullptr: the layer's default font).
 void SetImageFont(ImageFont* font);
 ImageFont* GetImageFont();
+// The images of the font's glyphs for the characters of text (blank glyphs have none), made
+// now if they were not: for PrepareImages.
+std::vector<Image*> GlyphImages(ImageFont* font, const std::string& text);
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 int FontHeight(const ImageFont* font);

@@ -85,6 +85,9 @@ struct FramePiece {
 // Makes sure the frame is in an atlas (uploading it when new or changed) and gives its
 // pieces, all in one atlas: one piece unless the frame is too big to share a layer whole.
 const std::vector<FramePiece>* ResolveFrame(Image* image, int frame);
+// Places and uploads every frame of the images now, so that drawing them uploads nothing; the
+// atlases get their storage once for all of them.
+void PrepareFrames(Image* const* images, int count);
 // A texture location that samples opaque white, for shapes and lines: in the atlas being
 // drawn from where it can, so that shapes never split a batch of images.
 FrameTexture WhiteTexel();
@@ -106,6 +109,9 @@ void PushTriangles(const Vertex* verts, int count, int atlas);
 void PushQuad(const Vertex corners[4], int atlas);
 void Flush();
 int64_t DrawCalls();
+// Texel bytes handed to the GL: uploaded into the atlases, and storage given to them.
+int64_t TextureUploadBytes();
+int64_t TextureStorageBytes();
 
 // Reads a block of the context's back buffer, top row first, as RGBA (w * h * 4 bytes).
 // Pixels outside the buffer are left as they are in out.

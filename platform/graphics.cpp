@@ -233,3 +233,9 @@ void SetFramePacing(bool on) {
 int64_t DrawCallCount() {
     return gl::DrawCalls();
 }
+int64_t TextureUploadBytes() {
+    return gl::TextureUploadBytes();
+}
+int64_t TextureStorageBytes() {
+    return gl::TextureStorageBytes();
+}

@@ -58,6 +58,10 @@ void SetFlipHook(FlipHook hook);
 // Test hook: a second function Flip runs, after the first (tests drive whole runs with it).
 void SetTestFlipHook(FlipHook hook);
 
-// Test hooks: turn the refresh-rate pacing of Flip(1) off or on; count GL draw calls.
+// Test hooks: turn the refresh-rate pacing of Flip(1) off or on; count GL draw calls; count
+// the texel bytes uploaded into the texture atlases and the storage bytes the atlases were
+// given (the software renderer clears new storage: an atlas that grows costs its whole size).
 void SetFramePacing(bool on);
 int64_t DrawCallCount();
+int64_t TextureUploadBytes();
+int64_t TextureStorageBytes();

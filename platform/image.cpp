@@ -179,6 +179,10 @@ void UnlockImage(Image* image, int frame) {
         image->frames[static_cast<size_t>(frame)].pixelGen++;
 }
 
+void PrepareImages(const std::vector<Image*>& images) {
+    gl::PrepareFrames(images.data(), static_cast<int>(images.size()));
+}
+
 void GrabImage(Image* image, int x, int y, int frame) {
     GraphicsContext* ctx = CurrentGraphics();
     if (!image || !ctx || frame < 0 || frame >= ImageFrames(image)) return;

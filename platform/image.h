@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Image;
 struct Pixmap;
@@ -47,6 +48,11 @@ int ImageFrames(const Image* image);
 int ImageFlags(const Image* image);
 // The mask colour recorded at creation, as 0xRRGGBB.
 int ImageMaskColor(const Image* image);
+
+// Makes the textures of every frame of the images now, so that their first draw makes none:
+// a display's atlases start empty, and filling them while frames are drawn delays those
+// frames. Frames changed later (grabs, LockImage) are uploaded again when next drawn.
+void PrepareImages(const std::vector<Image*>& images);
 
 // Copies the current back buffer's block at device pixel (x, y) of the image's size into
 // the frame; outside the buffer is transparent; masked with the mask colour in force now.

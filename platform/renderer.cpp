@@ -44,6 +44,7 @@ struct Atlas {
     int kind = 0;               // bit 0 filtered, bit 1 mipmapped
     std::vector<Shelf> layers;  // the packing state of each layer
     std::vector<Block> freed;   // blocks to use again before packing further
+    int stored = 0;             // layers the texture has storage for
     uint32_t generation = 1;    // a new texture: every frame is uploaded again
     ImageFrameData white;       // a white block for shapes, first in the array
     FrameTexture whiteTexel;
@@ -51,7 +52,8 @@ struct Atlas {
 
 std::vector<Atlas> g_atlases;
 uint32_t g_epoch = 1;
-int g_last_atlas = -1;  // the atlas drawn from last
+int64_t g_uploaded_bytes = 0, g_storage_bytes = 0;  // texels handed to the GL
+int g_last_atlas = -1;                              // the atlas drawn from last
 
 int KindOf(int flags) {
     return ((flags & FILTEREDIMAGE) ? 1 : 0) | ((flags & MIPMAPPEDIMAGE) ? 2 : 0);
@@ -62,9 +64,12 @@ void Specify(GLuint tex, int w, int h, int layers, int kind) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, tex);
     const bool filtered = kind & 1, mip = kind & 2;
     const int levels = mip ? kMipLevels + 1 : 1;
-    for (int l = 0; l < levels; ++l)
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, std::max(1, w >> l), std::max(1, h >> l),
-                     layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int l = 0; l < levels; ++l) {
+        const int lw = std::max(1, w >> l), lh = std::max(1, h >> l);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, lw, lh, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        g_storage_bytes += int64_t{lw} * lh * layers * 4;
+    }
     GLint minf = filtered ? (mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
                           : (mip ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, minf);
@@ -88,12 +93,21 @@ void DeleteTexture(GLuint& tex) {
     tex = 0;
 }
 
-// Adds a layer to an array: the texture gets new storage, into which the frames already
-// placed are uploaded again from their pixel maps when next drawn.
+// Adds a layer to an array's packing. Its storage follows when a frame is next uploaded or
+// drawn (StoreLayers), so that frames placed together cost one new storage, not one a layer.
 void Grow(Atlas& a) {
-    Flush();
     a.layers.emplace_back();
-    Specify(a.tex, a.w, a.h, static_cast<int>(a.layers.size()), a.kind);
+}
+
+// Gives the texture storage for every layer placed: the frames already placed are uploaded
+// again from their pixel maps when next drawn. New storage is cleared by the software
+// renderer, so it costs its whole size.
+void StoreLayers(Atlas& a) {
+    const int layers = static_cast<int>(a.layers.size());
+    if (a.stored == layers) return;
+    Flush();
+    Specify(a.tex, a.w, a.h, layers, a.kind);
+    a.stored = layers;
     a.generation++;
     UploadWhite(a);
 }
@@ -116,7 +130,9 @@ void Allocate(Atlas& a, int w, int h, int& layer, int& x, int& y) {
     for (;;) {
         for (size_t i = 0; i < a.layers.size(); ++i) {
             Shelf& s = a.layers[i];
-            if (s.cursorX + w > a.w) {  // next shelf
+            // A block too wide for what is left of the shelf starts the next shelf where that
+            // has room for it; a layer without room keeps its shelf for smaller blocks.
+            if (s.cursorX + w > a.w && s.y + s.h + h <= a.h) {
                 s.y += s.h;
                 s.h = 0;
                 s.cursorX = 0;
@@ -179,6 +195,7 @@ void UploadPiece(const Pixmap& src, const FramePiece& p, Atlas& a) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, p.slotX, p.slotY, p.layer, bw, bh, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, block.data());
+    g_uploaded_bytes += static_cast<int64_t>(block.size());
     if (!(a.kind & 2)) return;
     // The halvings of a block are made here: making them for the whole array is slow,
     // and on the software renderer it kept the array's memory after it was deleted. A piece
@@ -187,6 +204,7 @@ void UploadPiece(const Pixmap& src, const FramePiece& p, Atlas& a) {
         block = Halve(block, bw >> (l - 1), bh >> (l - 1));
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, p.slotX >> l, p.slotY >> l, p.layer, bw >> l,
                         bh >> l, 1, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        g_uploaded_bytes += static_cast<int64_t>(block.size());
     }
 }
 
@@ -269,6 +287,7 @@ int AtlasOf(int kind) {
     a.w = a.h = kLayerSize;
     a.kind = kind;
     a.tex = NewArray(a.w, a.h, 1, kind);
+    a.stored = 1;
     a.layers.emplace_back();
     // The white block is padded like a frame, so its halvings stay white.
     const int block = BlockSide(kWhiteSize);
@@ -598,16 +617,16 @@ std::vector<std::pair<int, int>> Runs(int n, int most) {
     return runs;
 }
 
-// Places a frame of the image in the array of its kind: whole when its block fits a layer
-// beside others, else in as few pieces as do: a side longer than a layer is cut to fit one,
-// and of a frame big both ways the longer side is cut to half a layer.
-void PlaceFrame(const Image& image, ImageFrameData& f) {
+// Cuts a frame of the image into the pieces it is kept in, in the array of its kind, not yet
+// given their blocks: whole when its block fits a layer beside others, else in as few pieces
+// as do: a side longer than a layer is cut to fit one, and of a frame big both ways the
+// longer side is cut to half a layer.
+void CutFrame(const Image& image, ImageFrameData& f) {
     const int w = image.width, h = image.height;
     const int bw = BlockSide(w), bh = BlockSide(h), half = kLayerSize / 2;
     int mostX = kLayerSize - 2 * kPad, mostY = mostX;
     if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
     f.atlas = AtlasOf(KindOf(image.flags));
-    Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     f.pieces.clear();
     for (const auto& [y, ph] : Runs(h, mostY))
         for (const auto& [x, pw] : Runs(w, mostX)) {
@@ -616,10 +635,20 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
             p.y = y;
             p.w = pw;
             p.h = ph;
-            Allocate(a, BlockSide(pw), BlockSide(ph), p.layer, p.slotX, p.slotY);
         }
     f.epoch = g_epoch;
     f.uploadedGen = 0;
+}
+
+void AllocatePiece(int atlas, FramePiece& p) {
+    Allocate(g_atlases[static_cast<size_t>(atlas)], BlockSide(p.w), BlockSide(p.h), p.layer,
+             p.slotX, p.slotY);
+}
+
+// Places a frame of the image in the array of its kind.
+void PlaceFrame(const Image& image, ImageFrameData& f) {
+    CutFrame(image, f);
+    for (FramePiece& p : f.pieces) AllocatePiece(f.atlas, p);
 }
 }  // namespace
 
@@ -629,6 +658,7 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     if (!f.pixels) return nullptr;
     if (f.epoch != g_epoch || f.atlas < 0) PlaceFrame(*image, f);
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
+    StoreLayers(a);
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
         Upload(f, a);
         // The ink and texture boxes follow the pixels and the placement (which uploads anew);
@@ -638,6 +668,26 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
         f.atlasGen = a.generation;
     }
     return &f.pieces;
+}
+
+void PrepareFrames(Image* const* images, int count) {
+    // Every frame placed first, so that each atlas gets its storage once for all of them; the
+    // tallest pieces first, so that the shelves of a layer hold pieces of about one height.
+    std::vector<std::pair<int, FramePiece*>> pieces;  // atlas, piece
+    for (int i = 0; i < count; ++i) {
+        if (!images[i]) continue;
+        for (ImageFrameData& f : images[i]->frames) {
+            if (!f.pixels || (f.epoch == g_epoch && f.atlas >= 0)) continue;
+            CutFrame(*images[i], f);
+            for (FramePiece& p : f.pieces) pieces.emplace_back(f.atlas, &p);
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return BlockSide(a.second->h) > BlockSide(b.second->h);
+    });
+    for (auto& [atlas, piece] : pieces) AllocatePiece(atlas, *piece);
+    for (int i = 0; i < count; ++i)
+        for (int frame = 0; frame < ImageFrames(images[i]); ++frame) ResolveFrame(images[i], frame);
 }
 
 void ReleaseFrame(ImageFrameData& f) {
@@ -774,6 +824,14 @@ void Flush() {
 
 int64_t DrawCalls() {
     return g_draw_calls;
+}
+
+int64_t TextureUploadBytes() {
+    return g_uploaded_bytes;
+}
+
+int64_t TextureStorageBytes() {
+    return g_storage_bytes;
 }
 
 namespace {

@@ -314,6 +314,68 @@ TEST_F(DisplayTest, EveryFrameKeepsItsPixelsAsTheAtlasesGrow) {
     for (Image* img : images) FreeImage(img);
 }
 
+TEST_F(DisplayTest, PreparedImagesAndGlyphsDrawWithoutMakingTexturesAndShowTheirPixels) {
+    // Frames of every sampling kind, enough to fill several layers of each, and glyphs.
+    const int kinds[3] = {0, FILTEREDIMAGE, FILTEREDIMAGE | MIPMAPPEDIMAGE};
+    std::vector<Image*> images;
+    std::vector<std::array<int, 3>> colours;
+    for (int i = 0; i < 120; ++i) {
+        const std::array<int, 3> colour{10 + i * 2, 250 - i * 2, (i * 37) % 256};
+        images.push_back(SolidImage(200, 150, static_cast<uint8_t>(colour[0]),
+                                    static_cast<uint8_t>(colour[1]),
+                                    static_cast<uint8_t>(colour[2]), kinds[i % 3]));
+        colours.push_back(colour);
+    }
+    const std::string path = FindFontFile("Arial:bold");
+    ASSERT_FALSE(path.empty());
+    ImageFont* font = LoadImageFont(path, 16, SMOOTHFONT);
+    ASSERT_NE(font, nullptr);
+    SetImageFont(font);
+    const std::string text = "0123456789 HITS";
+
+    // One frame drawn before the rest are prepared: the atlases' new storage must not lose it.
+    SetBlend(SOLIDBLEND);
+    SetScale(0.1f, 0.1f);
+    auto draw = [&](size_t i) {
+        DrawImage(images[i], static_cast<float>(i % 12) * 26, static_cast<float>(i / 12) * 20);
+    };
+    draw(0);
+    const int64_t storage0 = TextureStorageBytes();
+    std::vector<Image*> all = images;
+    for (Image* glyph : GlyphImages(font, text)) all.push_back(glyph);
+    PrepareImages(all);
+    const int64_t prepared = TextureStorageBytes() - storage0;
+    const int64_t uploads = TextureUploadBytes(), storage = TextureStorageBytes();
+    for (size_t i = 1; i < images.size(); ++i) draw(i);
+    SetScale(1, 1);
+    SetBlend(ALPHABLEND);
+    DrawText(text, 10, 210);
+    Read();
+    EXPECT_EQ(TextureUploadBytes() - uploads, 0);
+    EXPECT_EQ(TextureStorageBytes() - storage, 0);
+    for (size_t i = 0; i < images.size(); ++i)
+        EXPECT_EQ(Px(static_cast<int>(i % 12) * 26 + 5, static_cast<int>(i / 12) * 20 + 5),
+                  colours[i])
+            << "image " << i;
+    const Box b = LitBox();
+    EXPECT_GE(b[3], 210);  // the text shows below the images
+    EXPECT_GE(b[2], 10 + TextWidth(text) - 4);
+
+    // Drawn one by one on a new display, the same frames give the atlases new storage at each
+    // layer they grow by; prepared, each atlas gets its storage once.
+    EndGraphics();
+    ASSERT_NE(Graphics(kW, kH, 32, 60, 2), nullptr);
+    ResetState();
+    const int64_t oneByOne0 = TextureStorageBytes();
+    for (size_t i = 0; i < images.size(); ++i) draw(i);
+    Flip(0);
+    EXPECT_LT(2 * prepared, TextureStorageBytes() - oneByOne0);
+
+    SetImageFont(nullptr);
+    FreeImageFont(font);
+    for (Image* img : images) FreeImage(img);
+}
+
 namespace {
 
 // 64 x 64 single texels alternating 201 and 0 in red and green, mipmapped: drawn at a quarter

@@ -25,6 +25,7 @@
 #include "platform/events.h"
 #include "platform/graphics.h"
 #include "tests/support/test_flight.h"
+#include "tests/support/window_pixel.h"
 
 extern char** environ;
 
@@ -130,8 +131,8 @@ protected:
         posix_spawnattr_destroy(&attr);
     }
 
-    // Presses Return on the title screen (PLAY) and waits for the game display to be the
-    // only window of the game.
+    // Presses Return on the title screen (PLAY), waits for the game display to be the only
+    // window of the game, then for the frames of the flight: a frame shown, not black.
     void EnterFlight() {
         const auto deadline = steady_clock::now() + std::chrono::seconds(60);
         std::vector<std::string> title;
@@ -150,7 +151,11 @@ protected:
         }
         ASSERT_EQ(now.size(), 1u);
         ASSERT_NE(now, title) << "the flight did not start";
-        std::this_thread::sleep_for(std::chrono::seconds(1));  // some frames of flight
+        while (!WindowShowsNonBlack(std::stoul(now[0]), 20, 20) && steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(WindowShowsNonBlack(std::stoul(now[0]), 20, 20))
+            << "no frame of the flight shown";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
     fs::path home_;

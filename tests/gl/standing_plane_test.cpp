@@ -1,6 +1,6 @@
-// A plane standing on its wheels after a start at rest, through the real frame loop: zoom
-// steps in the middle of the rest, the wind on, do not make it scrape, and the mission menu
-// stays closed.
+// A plane standing on its wheels after a start at rest, through the real frame loop: neither
+// zoom steps in the middle of the rest nor the lowest zoom step make it scrape, with the wind
+// on or off, and the mission menu stays closed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,4 +57,47 @@ TEST(StandingPlane, ZoomStepsDoNotSinkItIntoTheRunway) {
         fly.Close();
         WINDS = 0;
     }
+}
+
+// At the lowest zoom step the wheels, pressed in by whole pixels, let a standing plane sink
+// until its underside line meets the ground: on the home runway with the bombs aboard and the
+// wind rocking it, on the catapult right after the start, and on the deck when the start
+// drops the plane onto it. A plane at rest on its wheels is not scraping: no scrape, and the
+// menu stays closed.
+TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
+    struct Case {
+        const char* name;
+        int mission;
+        int32_t winds;
+        bool brake;
+        int frameMs;
+    };
+    const Case cases[] = {
+        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16},
+        {"carrier's catapult", 15, 0, true, 16},
+        {"carrier's deck, long frames", 13, 0, true, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlightScript fly;
+        WIND = 1;
+        WINDS = 0;
+        XWd = YWd = 0;  // calm, whatever an earlier flight left
+        ASSERT_TRUE(fly.OpenThroughMenu(c.mission, 2, c.frameMs));
+        WINDS = c.winds;  // over the mission row's own draw
+        if ((BRAKE != 0) != c.brake) fly.Press(KEY_B);
+        int touched = 0;
+        RunFor(fly, 1.5, c.frameMs, [&] {
+            touched += TouchSkid;
+            EXPECT_EQ(int(SCRAPE), 0) << FlightState();
+            EXPECT_EQ(CRASH, 0);
+            EXPECT_EQ(MENUS, 0);
+        });
+        EXPECT_GT(touched, 0) << "the underside never met the ground: the case is gone";
+        EXPECT_EQ(BRAKE != 0, c.brake);
+        EXPECT_EQ(GEARS, 1);
+        EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
+        fly.Close();
+    }
+    WINDS = 0;
 }

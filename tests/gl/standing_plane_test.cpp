@@ -101,3 +101,17 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
     }
     WINDS = 0;
 }
+
+// A START without a row of its own stands at the start of the home runway as the missions
+// from there stand, whole and at rest.
+TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(10, 4, 16));
+    RunFor(fly, 1.5, 16, [] {
+        EXPECT_EQ(CRASH, 0) << FlightState();
+        EXPECT_EQ(int(SCRAPE), 0);
+    });
+    EXPECT_NEAR(YHT[0], 12, 1.5) << FlightState();
+    EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
+    fly.Close();
+}

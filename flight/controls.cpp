@@ -10,6 +10,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/vertical_view.h"
 #include "flight/world.h"
 #include "game/arith.h"
 #include "game/settings.h"
@@ -294,6 +295,14 @@ void ShowOverlay(uint8_t shown, uint8_t& other) {
     SOUNDS = shown == 1 ? 0 : 1;
 }
 
+// A zoom step: the scales, the view's carried rows on the new scale, the vertical speed stopped.
+void ZoomTo(int step) {
+    GGI = static_cast<uint8_t>(step);
+    GainAdjust();
+    RescaleView();
+    YYd[0] = 0;
+}
+
 // Phase 3: mission menu, controls help, zoom, visual aids and the turbo with its budget and
 // its blinking light.
 void OverlayKeys() {
@@ -311,16 +320,8 @@ void OverlayKeys() {
         ShowOverlay(CNTRL, MENUS);
         NOKEY = 2;
     }
-    if (KeyHit(KEY_PAGEDOWN) && CRASH == 0) {
-        GGI = static_cast<uint8_t>(std::max(2, GGI - 1));
-        GainAdjust();
-        YYd[0] = 0;
-    }
-    if (KeyHit(KEY_PAGEUP) && CRASH == 0) {
-        GGI = static_cast<uint8_t>(std::min(9, GGI + 1));
-        GainAdjust();
-        YYd[0] = 0;
-    }
+    if (KeyHit(KEY_PAGEDOWN) && CRASH == 0) ZoomTo(std::max(2, GGI - 1));
+    if (KeyHit(KEY_PAGEUP) && CRASH == 0) ZoomTo(std::min(9, GGI + 1));
     if (KeyHit(KEY_V) && PAUSE == 0 && DOWN[0] == 0 && CRASH == 0) {
         VISU = Toggle(VISU);
         NOKEY = 2;

@@ -47,6 +47,10 @@ void AeroForces(int i);     // elevator, angles of attack, stall, lift, drag and
 void AircraftStep(int i);   // one aircraft's forces and integration
 void WorldWrap();           // the player back into 0..168,960 ft, and OCEAN
 
+// True while the player's plane has nearly stopped: Int(0.3 XXd[0]) = 0, below about 3.3 ft/s
+// either way.
+bool NearlyStopped();
+
 // Moves aircraft p one world length towards the player when it has strayed more than half a
 // world away.
 void WrapFar(int p);

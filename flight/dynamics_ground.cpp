@@ -47,6 +47,10 @@ void WheelForces() {
     RM = static_cast<float>(RM + static_cast<double>(RMd) * dT);
 }
 
+bool NearlyStopped() {
+    return Int(static_cast<double>(0.3f) * XXd[0]) == 0;
+}
+
 void Wind() {
     // Once a second, on the 21st frame after the clock's one-second mark.
     if (CntFR == 20) {

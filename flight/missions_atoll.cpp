@@ -8,8 +8,9 @@
 #include "platform/random.h"
 
 void DefaultRow() {
-    // x 169,000 ft is 40 ft along the home runway once the world wraps.
-    PlacePlayer(169000, 0, 0.002f, 0, -10, 0, 0);
+    // x 169,000 ft is 40 ft along the home runway once the world wraps; 12 ft up, as the other
+    // home-runway starts stand (at y 0 its body would lie in the runway and crash at once).
+    PlacePlayer(169000, -12, 0.002f, 0, -10, 0, 0);
     STOPT = 1;
     YO[0] = YOB;
 }

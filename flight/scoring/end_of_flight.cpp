@@ -1,9 +1,9 @@
 // The end-of-flight timer that opens the mission menu.
 #include "flight/scoring/end_of_flight.h"
 
+#include "flight/dynamics.h"
 #include "flight/missions.h"
 #include "flight/state.h"
-#include "game/arith.h"
 #include "game/settings.h"
 #include "platform/input.h"
 
@@ -15,7 +15,7 @@ bool FlightOver() {
     if (MENUS == 0 && (DOWN[0] != 0 || (BOOMB != 0 && START > 23))) return true;
     const bool broken = SCRAPE != 0 || CRASH != 0 || NOENGN != 0 || NOPROP != 0 || NOGEAR != 0 ||
                         NOFLAP != 0 || NOELEV != 0;
-    return broken && Int(static_cast<double>(0.3f) * XXd[0]) == 0;
+    return broken && NearlyStopped();
 }
 
 }  // namespace

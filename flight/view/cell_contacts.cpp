@@ -82,7 +82,10 @@ void CellContactTests(int k, int j, bool scrapeGate) {
         JL = j;
         if (TileTest(j, kUnderside)) {
             TouchSkid = 1;
-            SCRAPE = 31;
+            // At rest on its wheels the plane is not scraping, though its underside line meets
+            // the ground: at low zoom steps the wheels, pressed in by whole pixels, let it sink,
+            // and a start at rest drops it onto the deck.
+            if (!RestingOnWheels()) SCRAPE = 31;
             LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
             if (CT[j] > 2) DIRT = 1;
             YY[0] -= 0.25f;

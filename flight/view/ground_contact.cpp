@@ -12,6 +12,7 @@
 #include "flight/state.h"
 #include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
+#include "flight/view/vertical_view.h"
 #include "game/arith.h"
 #include "game/images.h"
 #include "platform/draw.h"
@@ -97,7 +98,7 @@ void GroundContact() {
         overLand ? std::min(0.0f, std::max(YT[WorldCell(JMIN)], YT[WorldCell(JMAX)])) : 0.0f;
     if (std::fabs(target - YOGS) > 500) YOGS = target;
     YOGS = static_cast<float>(YOGS + 2.0 * (target - YOGS) * dT);
-    YOG = static_cast<float>(GG * 0.98 * YOGS);
+    YOG = GroundReference();
 
     FC = 0;
     if (TouchBody != 0 || YY[0] > 40) Crash();

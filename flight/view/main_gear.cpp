@@ -24,6 +24,16 @@
 
 float XM = 0, YM = 0;
 
+namespace {
+
+constexpr float kLegDown = -93;  // degrees: the leg swung fully down
+
+}  // namespace
+
+bool RestingOnWheels() {
+    return GearAvailable() && RG <= kLegDown && NearlyStopped();
+}
+
 bool GearShown() {
     return GEARS != 0 || RG < -0.25f || NOGEAR != 0;
 }
@@ -39,7 +49,7 @@ namespace {
 void SwingLeg() {
     const int down = GearAvailable() ? 1 : 0;
     const int lost = NOGEAR != 0 ? 1 : 0;
-    if ((down != 0 && RG > -93) || (down == 0 && RG < 0)) {
+    if ((down != 0 && RG > kLegDown) || (down == 0 && RG < 0)) {
         RGd = static_cast<float>(30 * (down - 0.5 * (7 * lost + 1)));
     } else {
         RGd = 0;

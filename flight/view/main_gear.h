@@ -8,6 +8,10 @@
 // terrain strip tests the cells near XM against layer 2).
 extern float XM, YM;
 
+// True while the plane is at rest on its wheels: the gear selected, whole and fully down, and
+// the plane nearly stopped. Its underside line may meet the ground then, but it is not
+// scraping along it.
+bool RestingOnWheels();
 // True while the gear is shown: selected down, not yet stowed, or lost.
 bool GearShown();
 // The wheel's turn from the distance rolled, degrees in -360..360, for the main and tail

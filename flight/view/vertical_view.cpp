@@ -9,9 +9,27 @@
 #include "flight/scales.h"
 #include "flight/state.h"
 
+namespace {
+
+// The plane's row when the ground reference is held at row YOB.
+float GroundLockedRow() {
+    return static_cast<float>((static_cast<double>(YOB) - YOG) + static_cast<double>(GG_4) * YY[0]);
+}
+
+}  // namespace
+
+float GroundReference() {
+    return static_cast<float>(GG * 0.98 * YOGS);
+}
+
+void RescaleView() {
+    YOG = GroundReference();
+    YOA = GroundLockedRow();
+}
+
 void VerticalView() {
     YO[0] = std::max(YOV, YOA);
-    YOA = static_cast<float>((static_cast<double>(YOB) - YOG) + static_cast<double>(GG_4) * YY[0]);
+    YOA = GroundLockedRow();
     const int lowPull = YHT[0] < 500 ? 4 : 0;
     const double eased =
         static_cast<double>(YOV) - static_cast<double>(GG_40) * lowPull * dT - 0.1 - 0.002 * YYd[0];

@@ -14,6 +14,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/vertical_view.h"
 #include "game/settings.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -563,6 +564,49 @@ TEST_F(ControlsTest, ZoomKeys) {
     CRASH = 0;
     Frame(3);
     EXPECT_EQ(GGI, 9);
+}
+
+// The frame after a zoom key draws a standing plane where the new scale puts the ground
+// under it: the view's rows carried from the last frame follow the zoom, over the sea line
+// and over high ground alike, in and out.
+TEST_F(ControlsTest, AZoomStepKeepsAStandingPlaneOnTheGround) {
+    struct Row {
+        const char* name;
+        int from, key;
+        float yy, yogs;  // the plane's y, ft; the smoothed ground under the view, quarter-feet
+    };
+    const Row rows[] = {
+        {"in, on the home runway", 4, KEY_PAGEUP, -12, 0},
+        {"out, on the home runway", 5, KEY_PAGEDOWN, -12, 0},
+        {"in, on the carrier's deck", 2, KEY_PAGEUP, -76, 0},
+        {"in, on high ground", 8, KEY_PAGEUP, -112, -400},
+        {"out, on high ground", 3, KEY_PAGEDOWN, -112, -400},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GGI = static_cast<uint8_t>(r.from);
+        GainAdjust();
+        YY[0] = r.yy;
+        YYd[0] = 0;
+        YHT[0] = 12;
+        YOGS = r.yogs;
+        YOV = YOT;
+        // Two frames at the old zoom step, each ending with the ground step's reference.
+        for (int i = 0; i < 2; ++i) {
+            VerticalView();
+            YOG = GroundReference();
+        }
+        Tap(r.key);
+        Frame(3);
+        ASSERT_NE(GGI, r.from);
+        // The zoom step's frame and the next one.
+        for (int i = 0; i < 2; ++i) {
+            VerticalView();
+            ASSERT_EQ(YG, 0) << "the view is not ground-locked";
+            EXPECT_NEAR(YO[0], YOS + GG_4 * YY[0], 1e-3) << "frame " << i;
+            YOG = GroundReference();
+        }
+    }
 }
 
 // The turbo: a switch blinks the light twenty times, raising the throttle meanwhile; the

@@ -1,0 +1,117 @@
+// A plane standing on its wheels after a start at rest, through the real frame loop: neither
+// zoom steps in the middle of the rest nor the lowest zoom step make it scrape, with the wind
+// on or off, and the mission menu stays closed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flight/missions.h"
+#include "flight/scales.h"
+#include "flight/state.h"
+#include "flight/view/terrain_strip.h"
+#include "game/settings.h"
+#include "platform/input.h"
+#include "tests/support/flight_plans.h"
+#include "tests/support/flight_script.h"
+
+namespace {
+
+// Frames of the given length for about that many seconds, each checked by check(); stops at
+// the first failure.
+template <class Check>
+void RunFor(FlightScript& fly, double seconds, int frameMs, Check check) {
+    for (int i = 0; i < seconds * 1000 / frameMs && !::testing::Test::HasFailure(); ++i) {
+        ASSERT_TRUE(fly.Frame());
+        check();
+    }
+}
+
+}  // namespace
+
+// Mission 1 chosen in the menu, the wind on, Page Up pressed four times while the plane
+// stands on the home runway: each press used to draw the plane one frame at the row of the
+// old zoom step, sunk into the runway, and four such scrapes opened the menu.
+TEST(StandingPlane, ZoomStepsDoNotSinkItIntoTheRunway) {
+    for (int frameMs : {16, 33}) {
+        SCOPED_TRACE(frameMs);
+        FlightScript fly;
+        WIND = 1;
+        WINDS = 20;
+        ASSERT_TRUE(fly.OpenThroughMenu(1, 2, frameMs));
+        const auto standing = [] {
+            EXPECT_LT(std::fabs(YO[0] - (YOS + GG_4 * YY[0])), 0.5f)
+                << "the plane drawn off its place at zoom step " << int(GGI);
+            EXPECT_EQ(TouchSkid, 0) << "zoom step " << int(GGI) << ": " << FlightState();
+            EXPECT_EQ(int(SCRAPE), 0);
+            EXPECT_EQ(MENUS, 0);
+        };
+        RunFor(fly, 0.5, frameMs, standing);
+        for (int press = 0; press < 4; ++press) {
+            fly.Press(KEY_PAGEUP);
+            RunFor(fly, 0.5, frameMs, standing);
+        }
+        EXPECT_EQ(GGI, 6);
+        RunFor(fly, 1, frameMs, standing);
+        EXPECT_EQ(ContT, 0);
+        EXPECT_LT(std::fabs(XXd[0]), 1) << "not standing";
+        fly.Close();
+        WINDS = 0;
+    }
+}
+
+// At the lowest zoom step the wheels, pressed in by whole pixels, let a standing plane sink
+// until its underside line meets the ground: on the home runway with the bombs aboard and the
+// wind rocking it, on the catapult right after the start, and on the deck when the start
+// drops the plane onto it. A plane at rest on its wheels is not scraping: no scrape, and the
+// menu stays closed.
+TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
+    struct Case {
+        const char* name;
+        int mission;
+        int32_t winds;
+        bool brake;
+        int frameMs;
+    };
+    const Case cases[] = {
+        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16},
+        {"carrier's catapult", 15, 0, true, 16},
+        {"carrier's deck, long frames", 13, 0, true, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlightScript fly;
+        WIND = 1;
+        WINDS = 0;
+        XWd = YWd = 0;  // calm, whatever an earlier flight left
+        ASSERT_TRUE(fly.OpenThroughMenu(c.mission, 2, c.frameMs));
+        WINDS = c.winds;  // over the mission row's own draw
+        if ((BRAKE != 0) != c.brake) fly.Press(KEY_B);
+        int touched = 0;
+        RunFor(fly, 1.5, c.frameMs, [&] {
+            touched += TouchSkid;
+            EXPECT_EQ(int(SCRAPE), 0) << FlightState();
+            EXPECT_EQ(CRASH, 0);
+            EXPECT_EQ(MENUS, 0);
+        });
+        EXPECT_GT(touched, 0) << "the underside never met the ground: the case is gone";
+        EXPECT_EQ(BRAKE != 0, c.brake);
+        EXPECT_EQ(GEARS, 1);
+        EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
+        fly.Close();
+    }
+    WINDS = 0;
+}
+
+// A START without a row of its own stands at the start of the home runway as the missions
+// from there stand, whole and at rest.
+TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
+    FlightScript fly;
+    ASSERT_TRUE(fly.Open(10, 4, 16));
+    RunFor(fly, 1.5, 16, [] {
+        EXPECT_EQ(CRASH, 0) << FlightState();
+        EXPECT_EQ(int(SCRAPE), 0);
+    });
+    EXPECT_NEAR(YHT[0], 12, 1.5) << FlightState();
+    EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
+    fly.Close();
+}

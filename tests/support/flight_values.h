@@ -98,7 +98,7 @@ inline std::string FlightValueFaults(int maxLines = 8) {
                                         : static_cast<const float*>(g.data)[i];
             if (std::isfinite(v)) continue;
             std::string name = g.name;
-            if (g.count > 1) name += "[" + std::to_string(i) + "]";
+            if (g.count > 1) name += std::string("[") + std::to_string(i) + "]";
             add(name + " = " + std::to_string(v));
         }
     }
@@ -108,6 +108,6 @@ inline std::string FlightValueFaults(int maxLines = 8) {
             add(std::string(b.name) + " = " + std::to_string(v) + ", outside " +
                 std::to_string(b.low) + ".." + std::to_string(b.high));
     }
-    if (lines > maxLines) out += "(" + std::to_string(lines - maxLines) + " more)\n";
+    if (lines > maxLines) out += std::string("(") + std::to_string(lines - maxLines) + " more)\n";
     return out;
 }

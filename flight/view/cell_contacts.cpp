@@ -115,11 +115,12 @@ void CellContactTests(int k, int j, bool scrapeGate) {
         case 1:
             if (k == 0) MidAirTest();
             break;
-        case 2:  // the carrier's barrier, then propeller strikes
+        case 2:  // the carrier's barrier, then propeller strikes (none at rest on the wheels)
             if (OCEAN != 0 && TouchBody == 0 && j == kBarrierCell &&
                 Touches(BarrierT, XBRK, YBRK, 0, kBody))
                 TouchBody = 1;
-            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && CRASH == 0 && RR[0] > 0)
+            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && CRASH == 0 && RR[0] > 0 &&
+                !RestingOnWheels())
                 ColProp = static_cast<uint8_t>(ColProp + 1);
             break;
         case 3:

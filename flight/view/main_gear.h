@@ -9,8 +9,8 @@
 extern float XM, YM;
 
 // True while the plane is at rest on its wheels: the gear selected, whole and fully down, and
-// the plane nearly stopped. Its underside line may meet the ground then, but it is not
-// scraping along it.
+// the plane nearly stopped. Its underside line may meet the ground then, but it is neither
+// scraping along it nor striking it with the propeller.
 bool RestingOnWheels();
 // True while the gear is shown: selected down, not yet stowed, or lost.
 bool GearShown();

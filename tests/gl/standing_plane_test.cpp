@@ -61,9 +61,9 @@ TEST(StandingPlane, ZoomStepsDoNotSinkItIntoTheRunway) {
 
 // At the lowest zoom step the wheels, pressed in by whole pixels, let a standing plane sink
 // until its underside line meets the ground: on the home runway with the bombs aboard and the
-// wind rocking it, on the catapult right after the start, and on the deck when the start
-// drops the plane onto it. A plane at rest on its wheels is not scraping: no scrape, and the
-// menu stays closed.
+// wind rocking it, on the catapult right after the start, on the deck when the start drops
+// the plane onto it, and nose down on the grass slope. A plane at rest on its wheels is
+// neither scraping nor striking its propeller, and the menu stays closed.
 TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
     struct Case {
         const char* name;
@@ -71,11 +71,13 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
         int32_t winds;
         bool brake;
         int frameMs;
+        double seconds;
     };
     const Case cases[] = {
-        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16},
-        {"carrier's catapult", 15, 0, true, 16},
-        {"carrier's deck, long frames", 13, 0, true, 33},
+        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16, 1.5},
+        {"carrier's catapult", 15, 0, true, 16, 1.5},
+        {"carrier's deck, long frames", 13, 0, true, 33, 1.5},
+        {"grass slope, long frames", 16, 0, true, 33, 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,10 +89,11 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
         WINDS = c.winds;  // over the mission row's own draw
         if ((BRAKE != 0) != c.brake) fly.Press(KEY_B);
         int touched = 0;
-        RunFor(fly, 1.5, c.frameMs, [&] {
+        RunFor(fly, c.seconds, c.frameMs, [&] {
             touched += TouchSkid;
             EXPECT_EQ(int(SCRAPE), 0) << FlightState();
             EXPECT_EQ(CRASH, 0);
+            EXPECT_EQ(int(ColProp), 0) << "propeller strikes at rest";
             EXPECT_EQ(MENUS, 0);
         });
         EXPECT_GT(touched, 0) << "the underside never met the ground: the case is gone";

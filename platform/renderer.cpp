@@ -645,6 +645,11 @@ void AllocatePiece(int atlas, FramePiece& p) {
              p.slotX, p.slotY);
 }
 
+// True while the frame has its blocks in the atlases of this display.
+bool Placed(const ImageFrameData& f) {
+    return f.epoch == g_epoch && f.atlas >= 0;
+}
+
 // Places a frame of the image in the array of its kind.
 void PlaceFrame(const Image& image, ImageFrameData& f) {
     CutFrame(image, f);
@@ -656,7 +661,7 @@ const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return nullptr;
     ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
     if (!f.pixels) return nullptr;
-    if (f.epoch != g_epoch || f.atlas < 0) PlaceFrame(*image, f);
+    if (!Placed(f)) PlaceFrame(*image, f);
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     StoreLayers(a);
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
@@ -677,7 +682,7 @@ void PrepareFrames(Image* const* images, int count) {
     for (int i = 0; i < count; ++i) {
         if (!images[i]) continue;
         for (ImageFrameData& f : images[i]->frames) {
-            if (!f.pixels || (f.epoch == g_epoch && f.atlas >= 0)) continue;
+            if (!f.pixels || Placed(f)) continue;
             CutFrame(*images[i], f);
             for (FramePiece& p : f.pieces) pieces.emplace_back(f.atlas, &p);
         }
@@ -691,7 +696,7 @@ void PrepareFrames(Image* const* images, int count) {
 }
 
 void ReleaseFrame(ImageFrameData& f) {
-    if (f.epoch != g_epoch || f.atlas < 0) return;
+    if (!Placed(f)) return;
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     if (g_batch_atlas == f.atlas) Flush();  // queued quads may still read the blocks
     for (const FramePiece& p : f.pieces)

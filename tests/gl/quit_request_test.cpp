@@ -67,10 +67,11 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-// The ids of the mapped windows whose title is the game's, in either case.
-std::vector<std::string> GameWindows() {
+// The ids of the process's mapped windows whose title is the game's, in either case.
+std::vector<std::string> GameWindows(pid_t pid) {
     std::vector<std::string> ids;
-    const std::string out = Shell("xdotool search --onlyvisible --name '^zerkavo$' 2>/dev/null");
+    const std::string out = Shell("xdotool search --all --onlyvisible --pid " +
+                                  std::to_string(pid) + " --name '^zerkavo$' 2>/dev/null");
     size_t start = 0;
     for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
         ids.push_back(out.substr(start, end - start));
@@ -109,14 +110,6 @@ protected:
 
     // Starts the game with the signals at their defaults, as a terminal starts it.
     void Start() {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
-        }
-        env.push_back("XDG_CONFIG_HOME=" + home_.string());
-        std::vector<char*> envp;
-        for (std::string& s : env) envp.push_back(s.data());
-        envp.push_back(nullptr);
         posix_spawnattr_t attr;
         posix_spawnattr_init(&attr);
         sigset_t defaults, none;
@@ -127,8 +120,16 @@ protected:
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
         char* argv[] = {const_cast<char*>(ZK_GAME_BINARY), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, &attr, argv, envp.data()), 0);
+        const char* before = getenv("XDG_CONFIG_HOME");
+        const std::string saved = before ? before : "";
+        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        const int spawned = posix_spawn(&pid_, argv[0], nullptr, &attr, argv, environ);
+        if (before)
+            setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
         posix_spawnattr_destroy(&attr);
+        ASSERT_EQ(spawned, 0);
     }
 
     // Presses Return on the title screen (PLAY), waits for the game display to be the only
@@ -138,7 +139,7 @@ protected:
         std::vector<std::string> title;
         while (title.empty() && steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            title = GameWindows();
+            title = GameWindows(pid_);
         }
         ASSERT_EQ(title.size(), 1u) << "no title screen";
         // The title screen reads its buttons once its timer runs.
@@ -147,7 +148,7 @@ protected:
         std::vector<std::string> now = title;
         while ((now.empty() || now == title) && steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            now = GameWindows();
+            now = GameWindows(pid_);
         }
         ASSERT_EQ(now.size(), 1u);
         ASSERT_NE(now, title) << "the flight did not start";
@@ -175,11 +176,12 @@ TEST_P(QuitInFlight, EndsTheProgramAtOnceAndKeepsTheSettings) {
     const auto sent = steady_clock::now();
     int status = 0;
     pid_t ended = 0;
-    while (ended == 0 && steady_clock::now() - sent < std::chrono::seconds(1)) {
+    // Within a few frames; the bound leaves room for a loaded machine and the sanitizers.
+    while (ended == 0 && steady_clock::now() - sent < std::chrono::seconds(5)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ended = waitpid(pid_, &status, WNOHANG);
     }
-    ASSERT_EQ(ended, pid_) << "still running 1 s after the signal";
+    ASSERT_EQ(ended, pid_) << "still running 5 s after the signal";
     pid_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);

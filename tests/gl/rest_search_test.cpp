@@ -2,11 +2,11 @@
 // wind off, low and high, brake off and on, two frame lengths, with the zoom stepped up and
 // down while the plane stands. It prints every flag that rises (scrape, crash, lost parts,
 // shot down, the mission menu) and every frame on which the underside line met the ground,
-// with the zoom change it came with. A flag that rises where the plane has rolled to an edge
-// of the ground (a deck's end) is listed apart: it is no longer at rest. Set ZK_REST_SEARCH=1 to
-// run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS, ZK_REST_BRAKES,
-// ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0", "33", "2,9") limit the
-// grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
+// with the zoom change it came with. A flag that rises after the plane has rolled away from
+// where it stood (brake off on a deck, it runs back over the stern) is listed apart. Set
+// ZK_REST_SEARCH=1 to run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
+// ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0", "33",
+// "2,9") limit the grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +22,6 @@
 #include "flight/missions.h"
 #include "flight/state.h"
 #include "flight/state_aircraft.h"
-#include "flight/state_terrain.h"
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -91,12 +90,13 @@ public:
         for (const Flag& f : kFlags) {
             if (*f.value == 0 || !seen_.insert(f.name).second) continue;
             char what[64];
-            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d)", f.name, t, GGI);
-            (AtAnEdge() ? edge_ : risen_) += what;
+            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft)", f.name, t, GGI,
+                          XX[0] - startX_);
+            (Rolled() ? rolled_ : risen_) += what;
         }
     }
 
-    // A flag that rose with the plane at rest, not one of a plane that rolled to an edge.
+    // No flag rose while the plane stood where it started.
     bool Clean() const { return risen_.empty(); }
 
     std::string Line() const {
@@ -108,7 +108,7 @@ public:
         char tail[96];
         std::snprintf(tail, sizeof tail, " | max speed %.2f ft/s, ContT %d", maxSpeed_, maxContT_);
         line += Clean() ? "clean" : "flags:" + risen_;
-        if (!edge_.empty()) line += " | rolled to an edge of the ground:" + edge_;
+        if (!rolled_.empty()) line += " | after it rolled away:" + rolled_;
         if (touchFrames_ > 0)
             line += " | underside met the ground on " + std::to_string(touchFrames_) +
                     " frames:" + touches_;
@@ -116,17 +116,13 @@ public:
     }
 
 private:
-    // True when the ground within a plane's length of it steps by more than 4 ft: the plane
-    // has rolled to the end of a deck or a runway's edge, where its underside meets the rim.
-    static bool AtAnEdge() {
-        const int c = TerrainCell(XX[0]);
-        for (int k = -4; k <= 4; ++k)
-            if (std::fabs(YT[WorldCell(c + k)] - YT[c]) > 16) return true;
-        return false;
-    }
+    // True once the plane has rolled more than a cell from where it stood at the start:
+    // with the brake off on a deck it runs back to the stern, where its tail meets the edge.
+    bool Rolled() const { return std::fabs(XX[0] - startX_) > 8; }
 
     RestRun run_;
-    std::string touches_, risen_, edge_;
+    std::string touches_, risen_, rolled_;
+    float startX_ = XX[0];
     std::set<std::string> seen_;
     int touchFrames_ = 0, maxContT_ = 0;
     float maxSpeed_ = 0;

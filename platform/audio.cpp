@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/store.h"
 #include "platform/stream.h"
 #include "platform/wav.h"
 

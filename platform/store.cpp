@@ -75,3 +75,13 @@ void ClearEmbeddedFilesForTest() {
     store.entries.clear();
     store.order.clear();
 }
+
+Stream* OpenStream(const std::string& url, bool readable, bool writable) {
+    const std::string prefix = kEmbeddedPrefix;
+    if (url.compare(0, prefix.size(), prefix) == 0) {
+        // The name reaches the store unchanged: nothing is trimmed or folded.
+        return OpenEmbeddedFile(url.c_str() + prefix.size(), readable, writable);
+    }
+    // Plain files are opened with ReadFile and WriteFile (files.h).
+    return nullptr;
+}

@@ -18,6 +18,10 @@ int EmbeddedFileLength(const char* name);
 // unknown name.
 Stream* OpenEmbeddedFile(const char* name, bool readable, bool writable);
 
+// Opens a stream by url: "embedded::NAME" opens the embedded file NAME.
+// Returns nullptr when nothing can be opened.
+Stream* OpenStream(const std::string& url, bool readable, bool writable);
+
 // The names registered so far, in the order they were registered.
 std::vector<std::string> EmbeddedFileNames();
 

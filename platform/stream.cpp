@@ -1,10 +1,8 @@
-// Streams: the read-only memory stream (under the embedded-file store) and opening by url.
+// Streams: the read-only memory stream that the embedded-file store hands out.
 #include "platform/stream.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/store.h"
 
 namespace {
 
@@ -40,16 +38,6 @@ private:
 Stream* OpenMemoryStream(const void* data, int length) {
     if (length < 0 || (data == nullptr && length > 0)) return nullptr;
     return new MemoryStream(static_cast<const unsigned char*>(data), length);
-}
-
-Stream* OpenStream(const std::string& url, bool readable, bool writable) {
-    const std::string prefix = kEmbeddedPrefix;
-    if (url.compare(0, prefix.size(), prefix) == 0) {
-        // The name reaches the store unchanged: nothing is trimmed or folded.
-        return OpenEmbeddedFile(url.c_str() + prefix.size(), readable, writable);
-    }
-    // Plain files are opened with ReadFile and WriteFile (files.h).
-    return nullptr;
 }
 
 void CloseStream(Stream* stream) {

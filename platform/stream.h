@@ -1,4 +1,4 @@
-// Streams: read-only streams over embedded files and (later) file streams.
+// Streams: read-only streams over bytes in memory, such as the embedded files.
 // A stream is a platform object; the game holds it through a plain pointer.
 #pragma once
 
@@ -25,9 +25,6 @@ inline std::string EmbeddedUrl(const std::string& name) {
     return kEmbeddedPrefix + name;
 }
 
-// Opens a stream by url: "embedded::NAME" opens the embedded file NAME.
-// Returns nullptr when nothing can be opened.
-Stream* OpenStream(const std::string& url, bool readable, bool writable);
 void CloseStream(Stream* stream);
 
 // Reads the whole rest of a stream into a string of bytes.

@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         ResetCollisions(0);
-        AirPlane = nullptr;
+        AirPlane = gamePlane_;
         for (Image* image : owned_) FreeImage(image);
     }
     Image* Solid(int w, int h, bool centred = false) {
@@ -91,6 +91,7 @@ protected:
     static void OnTail(int p) { Place(p, 300, RR[0] + 180, RR[0]); }
 
     std::vector<Image*> owned_;
+    Image* gamePlane_ = AirPlane;  // the cases put their own picture in its place
 };
 
 // --- The engagement decision -------------------------------------------------------------

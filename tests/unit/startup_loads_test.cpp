@@ -18,6 +18,9 @@ namespace {
 class StartUpLoads : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadGamePicturesOnce(); }
+    // The store tests empty the store; the files come back under their names, as start-up
+    // registers them.
+    void SetUp() override { RegisterEmbeddedFiles(); }
     static void TearDownTestSuite() {
         AutoMidHandle(false);
         AutoImageFlags(3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flight/controls.h"
+#include "flight/frame_clock.h"
 #include "flight/panel/draw_bot.h"
 #include "flight/panel/situation_display.h"
 #include "game/tables.h"
@@ -98,6 +99,7 @@ protected:
 
     // The display settled at the zoom: eased until the frames would change it no more.
     static void SettleZoom(float zoom) {
+        Cont6 = 0;  // below 0.5 the zoom eases only on some phases: one of them
         GD = zoom - 0.01f;
         while (std::fabs(zoom - GD) > 0.000001f) EaseZoom(zoom);
     }

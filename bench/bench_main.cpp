@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--role") == 0) {
         if (std::strcmp(argv[2], "floor") == 0) return FloorRole();
+        if (std::strcmp(argv[2], "quad_floor") == 0) return QuadFloorRole();
         if (std::strcmp(argv[2], "game") == 0) return GameRole();
         return 2;
     }

@@ -5,7 +5,10 @@
 // threads, beside a clear-and-swap floor program (a child process, run just before) on the same
 // display. Targets: the game thread under 1 ms; all threads at most 3 times the floor. Needs a
 // display (run under Xvfb). The battleship fires only while within 4,000 ft of the screen's
-// left edge, 21,000 ft from the carrier, so the two are scenes of their own.
+// left edge, 21,000 ft from the carrier, so the two are scenes of their own. Two scenes in the
+// sea fog (the carrier's course with the three others at the fog's centre, and the take-off run
+// on the atoll) and the fog's centre in a mission without fog are measured at 1920 x 1080
+// beside the one-textured-quad floor as well.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -55,6 +58,13 @@ void Battleship() {
     Company({-250, 200, 450}, {-60, 40, -120});
 }
 
+// Low at the sea fog's centre, between the atoll and the carrier, with the three others.
+void FogCentre() {
+    PlacePlayer(85806, -300, 250, 0, -2, -2.5f, 60);
+    GEARS = 0;
+    Company({-250, 200, 450}, {-60, 40, -120});
+}
+
 // High among the balloons.
 void Balloons() {
     for (int i = 0; i < kBalloons; ++i) {
@@ -68,6 +78,7 @@ void Balloons() {
 struct Scene {
     int mission;
     void (*place)();
+    bool quadFloor = false;  // measure the one-textured-quad floor too
 };
 
 // Opens the game display at the size and zoom step, starts the scene's mission, puts the scene
@@ -96,15 +107,17 @@ void BM_FlightScene(benchmark::State& state, Scene scene) {
     const int width = static_cast<int>(state.range(0));
     const int height = width == 1920 ? 1080 : 768;
     const int zoom = static_cast<int>(state.range(1));
-    double gameMs = 0, allMs = 0, floorMs = 0;
+    double gameMs = 0, allMs = 0, floorMs = 0, quadMs = 0;
     int64_t calls = 0;
     for (auto _ : state) {
         const ChildRun floor = RunChild("floor");
-        if (!floor.ok || !OpenScene(scene, width, height, zoom)) {
+        const ChildRun quad = scene.quadFloor ? RunChild("quad_floor") : ChildRun{};
+        if (!floor.ok || (scene.quadFloor && !quad.ok) || !OpenScene(scene, width, height, zoom)) {
             state.SkipWithError("no display");
             return;
         }
         floorMs = floor.Get("frame_cpu_ms");
+        quadMs = quad.Get("frame_cpu_ms");
         const double all0 = ProcessCpuMs();
         const int64_t calls0 = DrawCallCount();
         for (int i = 0; i < kFrames; ++i) {
@@ -125,6 +138,10 @@ void BM_FlightScene(benchmark::State& state, Scene scene) {
     state.counters["all_threads_ms"] = allMs / kFrames;
     state.counters["floor_ms"] = floorMs;
     state.counters["vs_floor"] = floorMs > 0 ? allMs / kFrames / floorMs : 0;
+    if (quadMs > 0) {
+        state.counters["quad_floor_ms"] = quadMs;
+        state.counters["vs_quad_floor"] = allMs / kFrames / quadMs;
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -138,5 +155,16 @@ BENCHMARK_CAPTURE(BM_FlightScene, runway, Scene{1, &Runway})->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FlightScene, carrier, Scene{22, &Carrier})->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FlightScene, battleship, Scene{23, &Battleship})->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FlightScene, balloons, Scene{26, &Balloons})->Apply(Sizes);
+
+void FogSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"width", "zoom"});
+    for (int zoom : {2, 4}) b->Args({1920, zoom});
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_FlightScene, fog_centre, Scene{21, &FogCentre, true})->Apply(FogSizes);
+BENCHMARK_CAPTURE(BM_FlightScene, fog_atoll, Scene{6, &Runway, true})->Apply(FogSizes);
+// The fog's centre in a mission of the carrier's course without fog: what the banks cost.
+BENCHMARK_CAPTURE(BM_FlightScene, fog_centre_clear, Scene{15, &FogCentre, true})->Apply(FogSizes);
 
 }  // namespace

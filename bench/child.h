@@ -35,4 +35,5 @@ ChildRun RunChild(const std::string& role, int timeoutSeconds = 120);
 
 // The roles, each run in a child by main(); they return the exit status.
 int FloorRole();
+int QuadFloorRole();
 int GameRole();

@@ -206,6 +206,14 @@ void Cls() {
     glClear(GL_COLOR_BUFFER_BIT);  // limited to the viewport by the scissor
 }
 
+void BeginSoftLayer(int shrink) {
+    if (GraphicsContext* c = Begin()) gl::BeginSoftLayer(*c, shrink);
+}
+
+void EndSoftLayer() {
+    gl::EndSoftLayer();
+}
+
 bool ImageQuad(const Image* image, float x, float y, int frame, float corners[8]) {
     if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return false;
     const DrawState& s = S();

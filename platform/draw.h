@@ -53,6 +53,14 @@ void DrawLine(float x1, float y1, float x2, float y2, bool lastPixel = true);
 // glyphs turned and scaled.
 void DrawText(const std::string& text, float x, float y);
 
+// What is drawn from BeginSoftLayer to EndSoftLayer is filled at 1/shrink of the
+// resolution, then laid over the picture at once, smoothed: for large, overlapping soft
+// pictures such as fog banks, whose pixels then cost a fraction to fill. Alpha and light
+// blends; frames are read from their full-size texels. The layer's texture is made once a
+// display and kept until the display closes.
+void BeginSoftLayer(int shrink);
+void EndSoftLayer();
+
 // Camera layer, for the whole drawing layer: a point drawn at (x, y) with the origin
 // (ox, oy) lands at focus + zoom x (ox + x, oy + y), turned about the focus by the screen
 // rotation; sizes are multiplied by the zoom; line widths and viewports stay device pixels.

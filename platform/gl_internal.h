@@ -112,6 +112,12 @@ int64_t DrawCalls();
 // Texel bytes handed to the GL: uploaded into the atlases, and storage given to them.
 int64_t TextureUploadBytes();
 int64_t TextureStorageBytes();
+// What is drawn into the context from BeginSoftLayer to EndSoftLayer goes into a layer of
+// 1/shrink its resolution, laid over it at the end (alpha and light blends). The layer's
+// texture is kept for the next use until DropSoftLayer (when the display opens or closes).
+void BeginSoftLayer(GraphicsContext& ctx, int shrink);
+void EndSoftLayer();
+void DropSoftLayer();
 
 // Reads a block of the context's back buffer, top row first, as RGBA (w * h * 4 bytes).
 // Pixels outside the buffer are left as they are in out.

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -362,6 +363,18 @@ int g_blend = -1;
 int g_vp[4] = {0, 0, 0, 0};
 int64_t g_draw_calls = 0;
 
+// A layer at a fraction of its display's resolution, drawn into and then laid over the
+// picture in one quad: colours are kept multiplied by their alpha, so laying the layer over
+// gives what drawing each picture over the display in turn gives. Its texture is made on first
+// use and kept until the display closes, so drawing it allocates nothing frame to frame.
+struct SoftLayer {
+    GraphicsContext* ctx = nullptr;  // the display it lies over, while it is being drawn
+    GLuint fbo = 0, tex = 0;
+    int w = 0, h = 0;                      // its size, layer pixels
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box drawn into, display pixels
+};
+SoftLayer g_soft;
+
 GLuint Compile(GLenum type, const char* define, const char* body) {
     GLuint sh = glCreateShader(type);
     const char* parts[] = {"#version 330 core\n", define, body};
@@ -430,14 +443,17 @@ void InitPipeline() {
 }
 
 void ApplyBlend(int mode) {
+    // In a soft layer the alpha gathers how much of the display each pixel covers.
+    const bool soft = g_soft.ctx != nullptr;
     switch (mode) {
         case 3:
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, soft ? GL_ONE : GL_SRC_ALPHA,
+                                GL_ONE_MINUS_SRC_ALPHA);
             break;
         case 4:
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, soft ? GL_ZERO : GL_SRC_ALPHA, GL_ONE);
             break;
         case 5:
             glEnable(GL_BLEND);
@@ -451,8 +467,31 @@ void ApplyBlend(int mode) {
 
 void BindTargetFramebuffer(GraphicsContext& ctx) {
     if (ctx.window && g_current_window != ctx.window) MakeCurrentOn(ctx.window);
+    if (g_soft.ctx == &ctx) {
+        glBindFramebuffer(GL_FRAMEBUFFER, g_soft.fbo);
+        glViewport(0, 0, g_soft.w, g_soft.h);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
     glViewport(0, 0, ctx.width, ctx.height);
+}
+
+// The scissor for a viewport of the context (device pixels, top down), in the soft layer's
+// pixels while one is drawn: there a layer pixel wider on every side, so that the layer's
+// smoothing reads what lies beyond the viewport's edge, not an empty pixel.
+void ApplyScissor(const GraphicsContext& ctx, int x, int y, int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (g_soft.ctx != &ctx) {
+        glScissor(x, ctx.height - (y + h), w, h);
+        return;
+    }
+    const double sx = double(g_soft.w) / ctx.width, sy = double(g_soft.h) / ctx.height;
+    const int left = static_cast<int>(std::floor(x * sx)) - 1;
+    const int right = static_cast<int>(std::ceil((x + w) * sx)) + 1;
+    const int bottom = static_cast<int>(std::floor((ctx.height - (y + h)) * sy)) - 1;
+    const int top = static_cast<int>(std::ceil((ctx.height - y) * sy)) + 1;
+    glScissor(left, bottom, right - left, top - bottom);
 }
 
 // True when the user named the driver in SDL_VIDEODRIVER (a name or a comma-separated list).
@@ -712,6 +751,7 @@ FrameTexture WhiteTexel() {
 
 void DropTextures() {
     Flush();
+    DropSoftLayer();
     for (Atlas& a : g_atlases) DeleteTexture(a.tex);
     g_atlases.clear();
     g_epoch++;
@@ -737,7 +777,7 @@ void BeginDraw(GraphicsContext& ctx) {
         g_vp[1] = s.vy;
         g_vp[2] = s.vw;
         g_vp[3] = s.vh;
-        glScissor(s.vx, ctx.height - (s.vy + s.vh), std::max(0, s.vw), std::max(0, s.vh));
+        ApplyScissor(ctx, s.vx, s.vy, s.vw, s.vh);
     }
 }
 
@@ -781,6 +821,13 @@ GLuint Queue(const Vertex* verts, int count, int atlas, bool shape, bool minifie
     g_batch_textured = g_batch_textured || !shape;
     g_batch_big_shape = g_batch_big_shape || big;
     g_batch_minified = g_batch_minified || minified;
+    if (g_soft.ctx)
+        for (int i = 0; i < count; ++i) {
+            g_soft.x0 = std::min(g_soft.x0, verts[i].x);
+            g_soft.x1 = std::max(g_soft.x1, verts[i].x);
+            g_soft.y0 = std::min(g_soft.y0, verts[i].y);
+            g_soft.y1 = std::max(g_soft.y1, verts[i].y);
+        }
     const auto first = static_cast<GLuint>(g_verts.size());
     g_verts.insert(g_verts.end(), verts, verts + count);
     return first;
@@ -811,7 +858,9 @@ void Flush() {
     glUseProgram(p.id);
     glBindVertexArray(g_vao);
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.tex);
-    const bool halvings = (a.kind & 2) && minified;
+    // In a soft layer frames are read from their full-size texels: the halved copies, made
+    // from colours not multiplied by alpha, would darken soft edges at the layer's coarser pixels.
+    const bool halvings = (a.kind & 2) && minified && !g_soft.ctx;
     glBindSampler(0, textured && !halvings ? g_full_size_samplers[a.kind & 1] : 0);
     glUniform2f(p.size, static_cast<float>(g_target->width), static_cast<float>(g_target->height));
     glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
@@ -829,6 +878,84 @@ void Flush() {
 
 int64_t DrawCalls() {
     return g_draw_calls;
+}
+
+void BeginSoftLayer(GraphicsContext& ctx, int shrink) {
+    if (g_soft.ctx || !ctx.HasTarget()) return;
+    Flush();
+    shrink = std::max(1, shrink);
+    const int w = (ctx.width + shrink - 1) / shrink, h = (ctx.height + shrink - 1) / shrink;
+    if (!g_soft.fbo) {
+        glGenFramebuffers(1, &g_soft.fbo);
+        glGenTextures(1, &g_soft.tex);
+    }
+    if (g_soft.w != w || g_soft.h != h) {
+        Specify(g_soft.tex, w, h, 1, 1);  // one layer, filtered, kept whole
+        glBindFramebuffer(GL_FRAMEBUFFER, g_soft.fbo);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, g_soft.tex, 0, 0);
+        g_soft.w = w;
+        g_soft.h = h;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            DropSoftLayer();  // drawn straight over the picture instead
+            g_target = nullptr;
+            return;
+        }
+    }
+    g_soft.ctx = &ctx;
+    g_soft.x0 = g_soft.y0 = 1e30f;
+    g_soft.x1 = g_soft.y1 = -1e30f;
+    BindTargetFramebuffer(ctx);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    g_target = &ctx;
+    g_blend = -1;  // blends and scissor set again for the layer
+    g_vp[2] = -1;
+}
+
+void EndSoftLayer() {
+    GraphicsContext* ctx = g_soft.ctx;
+    if (!ctx) return;
+    Flush();
+    g_soft.ctx = nullptr;
+    BindTargetFramebuffer(*ctx);
+    g_target = ctx;
+    g_blend = -1;
+    g_vp[2] = -1;
+    // The box drawn into, widened to whole layer pixels and by one more, which the smoothing
+    // reaches, then cut to the viewport.
+    const DrawState& s = ctx->state;
+    const float kx = float(ctx->width) / g_soft.w, ky = float(ctx->height) / g_soft.h;
+    const float x0 = std::max(float(s.vx), (std::floor(g_soft.x0 / kx) - 1) * kx);
+    const float y0 = std::max(float(s.vy), (std::floor(g_soft.y0 / ky) - 1) * ky);
+    const float x1 = std::min(float(s.vx + s.vw), (std::ceil(g_soft.x1 / kx) + 1) * kx);
+    const float y1 = std::min(float(s.vy + s.vh), (std::ceil(g_soft.y1 / ky) + 1) * ky);
+    if (!(x1 > x0 && y1 > y0)) return;
+    ApplyScissor(*ctx, s.vx, s.vy, s.vw, s.vh);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Program& p = g_programs[0][0];
+    glUseProgram(p.id);
+    glUniform2f(p.size, float(ctx->width), float(ctx->height));
+    glBindVertexArray(g_vao);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, g_soft.tex);
+    // The layer's rows run bottom up.
+    const float W = float(ctx->width), H = float(ctx->height);
+    auto corner = [&](float x, float y) { return Vertex{x, y, x / W, 1 - y / H, 1, 1, 1, 1, 0}; };
+    const Vertex quad[4] = {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+    const GLuint indices[6] = {0, 1, 2, 0, 2, 3};
+    glBindBuffer(GL_ARRAY_BUFFER, g_vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++g_draw_calls;
+}
+
+void DropSoftLayer() {
+    if (g_soft.fbo) glDeleteFramebuffers(1, &g_soft.fbo);
+    if (g_soft.tex) glDeleteTextures(1, &g_soft.tex);
+    g_soft = SoftLayer{};
 }
 
 int64_t TextureUploadBytes() {

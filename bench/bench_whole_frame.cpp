@@ -9,50 +9,21 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include "app/startup.h"
 #include "bench/child.h"
+#include "bench/scenes.h"
 #include "flight/frame_loop.h"
-#include "flight/missions.h"
 #include "flight/state.h"
-#include "game/frame_count.h"
-#include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 
 namespace {
 
-constexpr int kWarmUp = 30;
 constexpr int kFrames = 150;
-constexpr int kFrameMs = 16;
-
-// The three others flying level beside the player at its speed, within the screen at zoom
-// step 2 and 4 (dx, dy from the player, ft).
-void Company(const float (&dx)[3], const float (&dy)[3]) {
-    PLANS = 3;
-    for (int i = 1; i <= 3; ++i)
-        PlaceOther(i, XX[0] + dx[i - 1], YY[0] + dy[i - 1], XXd[0], RR[0], -2.5f, 60);
-}
 
 // On the home runway, at full throttle for the take-off run.
 void Runway() {
     THROT[0] = 100;
     BRAKE = 0;
-}
-
-// Low over the carrier's deck with the three others.
-void Carrier() {
-    PlacePlayer(84550, -150, 250, 0, -2, -2.5f, 60);
-    GEARS = CATPUL = STOPT = 0;
-    Company({-250, 200, 450}, {-60, 40, -120});
-}
-
-// Low over the sea short of the first battleship, which is afloat and fires, with the three
-// others.
-void Battleship() {
-    PlacePlayer(62600, -300, 250, 0, -2, -2.5f, 60);
-    GEARS = 0;
-    BATTL[1] = 1;
-    Company({-250, 200, 450}, {-60, 40, -120});
 }
 
 // High among the balloons.
@@ -62,34 +33,6 @@ void Balloons() {
         XBL[i] = XX[0] + static_cast<float>(150 * (i - 2));
         YBL[i] = YY[0] + static_cast<float>(60 * (i % 3) - 60);
     }
-}
-
-// A mission's start, then the changes that put the scene in place.
-struct Scene {
-    int mission;
-    void (*place)();
-};
-
-// Opens the game display at the size and zoom step, starts the scene's mission, puts the scene
-// in place and lets the camera settle.
-bool OpenScene(const Scene& scene, int width, int height, int zoom) {
-    StartUpForFlight();
-    EndGraphics();
-    GW = width;
-    GH = height;
-    GGI = static_cast<uint8_t>(zoom);
-    START = static_cast<uint8_t>(scene.mission);
-    SCRON = 1;
-    Count = 100;  // past the frame that opens the mission menu
-    SetFramePacing(false);
-    SetTestClock(5000);
-    if (!OpenFlight()) return false;
-    scene.place();
-    for (int i = 0; i < kWarmUp; ++i) {
-        AdvanceTestClock(kFrameMs);
-        FlightFrame();
-    }
-    return true;
 }
 
 void BM_FlightScene(benchmark::State& state, Scene scene) {
@@ -108,7 +51,7 @@ void BM_FlightScene(benchmark::State& state, Scene scene) {
         const double all0 = ProcessCpuMs();
         const int64_t calls0 = DrawCallCount();
         for (int i = 0; i < kFrames; ++i) {
-            AdvanceTestClock(kFrameMs);
+            AdvanceTestClock(kSceneFrameMs);
             const double t0 = ThreadCpuMs();
             FlightFrame();
             gameMs += ThreadCpuMs() - t0;
@@ -135,8 +78,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_CAPTURE(BM_FlightScene, runway, Scene{1, &Runway})->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_FlightScene, carrier, Scene{22, &Carrier})->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_FlightScene, battleship, Scene{23, &Battleship})->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FlightScene, carrier, Scene{22, &OverCarrier})->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_FlightScene, battleship, Scene{23, &NearBattleship})->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_FlightScene, balloons, Scene{26, &Balloons})->Apply(Sizes);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/settings.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/random.h"
 
 namespace {
 constexpr int kWarmUp = 30;
@@ -47,8 +48,10 @@ bool OpenScene(const Scene& scene, int width, int height, int zoom) {
     START = static_cast<uint8_t>(scene.mission);
     SCRON = 1;
     Count = 100;  // past the frame that opens the mission menu
+    PAUSE = 0;    // as leaving the last flight left it
     SetFramePacing(false);
     SetTestClock(5000);
+    SeedRnd(7);  // the same scene every run
     if (!OpenFlight()) return false;
     scene.place();
     for (int i = 0; i < kWarmUp; ++i) {

@@ -33,7 +33,8 @@ struct ChildRun {
 // timeoutSeconds is killed, and the run is not ok.
 ChildRun RunChild(const std::string& role, int timeoutSeconds = 120);
 
-// The roles, each run in a child by main(); they return the exit status.
-int FloorRole();
-int QuadFloorRole();
+// The roles, each run in a child by main(); they return the exit status. The floor is plain
+// (clear and swap, unpaced) or textured (one full-screen textured quad, 60 frames a second).
+enum class FloorKind { Plain, Textured };
+int FloorRole(FloorKind kind);
 int GameRole();

@@ -1,9 +1,13 @@
 // The floor programs: what any game pays on this machine to show a 1920 x 1080 window with
-// OpenGL and SDL, and nothing more: it opens the window, then clears and swaps; the quad floor
-// also fills the window with one textured quad a frame, the cheapest full picture.
+// OpenGL and SDL. The plain floor opens the window, then clears and swaps as fast as it can;
+// the textured floor draws one full-screen quad from a 1920 x 1080 RGBA texture, bilinear,
+// and swaps at 60 frames a second, as a game that shows one full picture per frame would.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "bench/child.h"
@@ -11,53 +15,64 @@
 
 namespace {
 
-// One quad over the whole window, sampling a 512 x 512 texture stretched over it, unblended.
-struct TexturedQuad {
-    GLuint program = 0, vao = 0, tex = 0;
+// A program that draws the texture over the whole viewport; a triangle strip of four vertices
+// made from the vertex index, so no vertex buffer is needed.
+GLuint QuadProgram() {
+    const char* vs =
+        "#version 330 core\n"
+        "out vec2 uv;\n"
+        "void main() {\n"
+        "    vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));\n"
+        "    uv = vec2(p.x, 1.0 - p.y);\n"
+        "    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n"
+        "}\n";
+    const char* fs =
+        "#version 330 core\n"
+        "in vec2 uv;\n"
+        "uniform sampler2D tex;\n"
+        "out vec4 color;\n"
+        "void main() { color = texture(tex, uv); }\n";
+    auto stage = [](GLenum kind, const char* src) {
+        const GLuint s = glCreateShader(kind);
+        glShaderSource(s, 1, &src, nullptr);
+        glCompileShader(s);
+        return s;
+    };
+    const GLuint program = glCreateProgram();
+    const GLuint v = stage(GL_VERTEX_SHADER, vs), f = stage(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked ? program : 0;
+}
 
-    void Make() {
-        const char* vs = R"(#version 330 core
-out vec2 vUV;
-void main() {
-    vec2 p = vec2((gl_VertexID & 1) != 0 ? 1.0 : -1.0, (gl_VertexID & 2) != 0 ? 1.0 : -1.0);
-    vUV = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
-})";
-        const char* fs = R"(#version 330 core
-in vec2 vUV;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUV); })";
-        program = glCreateProgram();
-        for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vs}, {GL_FRAGMENT_SHADER, fs}}) {
-            const GLuint sh = glCreateShader(type);
-            glShaderSource(sh, 1, &source, nullptr);
-            glCompileShader(sh);
-            glAttachShader(program, sh);
-            glDeleteShader(sh);
-        }
-        glLinkProgram(program);
-        glGenVertexArrays(1, &vao);
-        constexpr int kSide = 512;
-        std::vector<unsigned char> texels(kSide * kSide * 4);
-        for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<unsigned char>(i * 7);
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    }
+// A full-size picture with detail in every texel, bilinear.
+GLuint FullScreenTexture() {
+    std::vector<uint32_t> texels(static_cast<size_t>(kFrameW) * kFrameH);
+    for (int y = 0; y < kFrameH; ++y)
+        for (int x = 0; x < kFrameW; ++x)
+            texels[static_cast<size_t>(y) * kFrameW + x] =
+                0xff000000u | static_cast<uint32_t>((x * 7) & 255) << 16 |
+                static_cast<uint32_t>((y * 5) & 255) << 8 | static_cast<uint32_t>((x ^ y) & 255);
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kFrameW, kFrameH, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
 
-    void Draw() const {
-        glUseProgram(program);
-        glBindVertexArray(vao);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    }
-};
+}  // namespace
 
-int Floor(bool quad) {
+int FloorRole(FloorKind kind) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -69,15 +84,39 @@ int Floor(bool quad) {
     if (!window) return 1;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return 1;
-    TexturedQuad picture;
-    if (quad) picture.Make();
+    const bool textured = kind == FloorKind::Textured;
+    GLuint program = 0, vao = 0, tex = 0;
+    if (textured) {
+        program = QuadProgram();
+        if (!program) return 1;
+        glGenVertexArrays(1, &vao);
+        tex = FullScreenTexture();
+    }
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(1000000000 / 60);
+    auto due = clock::now();
     auto frame = [&] {
-        glClearColor(0.69f, 0.73f, 0.96f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (quad) picture.Draw();
+        if (textured) {
+            glUseProgram(program);
+            glBindVertexArray(vao);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        } else {
+            glClearColor(0.69f, 0.73f, 0.96f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         SDL_GL_SwapWindow(window);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+        }
+        if (textured) {  // 60 frames a second; a late frame starts the count afresh
+            due += period;
+            const auto now = clock::now();
+            if (now < due) {
+                std::this_thread::sleep_until(due);
+            } else {
+                due = now;
+            }
         }
     };
     frame();
@@ -89,18 +128,13 @@ int Floor(bool quad) {
     for (int i = 0; i < kMeasuredFrames; ++i) frame();
     meter.ReportPerFrame(kMeasuredFrames);
     Report("rss_mb", ResidentMB());
+    if (textured) {
+        glDeleteTextures(1, &tex);
+        glDeleteVertexArrays(1, &vao);
+        glDeleteProgram(program);
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
-}
-
-}  // namespace
-
-int FloorRole() {
-    return Floor(false);
-}
-
-int QuadFloorRole() {
-    return Floor(true);
 }

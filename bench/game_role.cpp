@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
 #include "bench/child.h"
 #include "bench/frames.h"
-#include "app/startup.h"
 #include "platform/graphics.h"
 #include "platform/gui_test_driver.h"
 

@@ -126,6 +126,9 @@ float GetAlpha() {
 void SetBlend(int mode) {
     S().blend = mode;
 }
+int GetBlend() {
+    return S().blend;
+}
 
 void SetRotation(float degrees) {
     DrawState& s = S();
@@ -195,6 +198,12 @@ void SetClsColor(int r, int g, int b) {
     s.clsR = std::clamp(r, 0, 255);
     s.clsG = std::clamp(g, 0, 255);
     s.clsB = std::clamp(b, 0, 255);
+}
+void GetClsColor(int& r, int& g, int& b) {
+    const DrawState& s = S();
+    r = s.clsR;
+    g = s.clsG;
+    b = s.clsB;
 }
 
 void Cls() {

@@ -20,6 +20,7 @@ void GetColor(int& r, int& g, int& b);
 void SetAlpha(float alpha);
 float GetAlpha();
 void SetBlend(int mode);
+int GetBlend();
 // Rotation in degrees, positive clockwise on the screen.
 void SetRotation(float degrees);
 float GetRotation();
@@ -35,6 +36,7 @@ void GetViewport(int& x, int& y, int& width, int& height);
 void SetLineWidth(float width);
 float GetLineWidth();
 void SetClsColor(int r, int g, int b);
+void GetClsColor(int& r, int& g, int& b);
 void Cls();
 
 // Draws the frame with its handle at (x, y) plus the origin, turned and scaled about the

@@ -13,11 +13,15 @@ void DrawBanner(const char* text, int r, int g, int b, float above, float size, 
     DrawText(text, x * KGH, 0);
 }
 
-void DrawMenuPicture(Image* picture) {
+void PlaceMenuPicture() {
     SetOrigin(static_cast<float>(GWH), 0.5f * GH * 0.78125f);
     SetScale(KGH, KGH);
     SetAlpha(1);
     SetColor(255, 255, 255);
+}
+
+void DrawMenuPicture(Image* picture) {
+    PlaceMenuPicture();
     DrawImage(picture, 0, 0, 0);
 }
 

@@ -15,6 +15,8 @@ inline constexpr float kBannerAbove = 140;
 // A menu picture, frame 0, centred on the middle of the world view: origin there, scale KGH,
 // white at alpha 1. Origin and scale stay set for what the overlay draws next.
 void DrawMenuPicture(Image* picture);
+// The drawing state DrawMenuPicture draws the picture in, set without drawing.
+void PlaceMenuPicture();
 
 // A highlight box added with the light blend in dark red at the alpha: its top-left corner
 // (x, y) units from the origin, width units wide and 28 high at the scale KGH left set by

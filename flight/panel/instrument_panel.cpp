@@ -1,6 +1,7 @@
 // The instrument panel: band, plates, gauge needles, altitude thousands and turbo light.
 #include "flight/panel/instrument_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flight/controls.h"
@@ -10,6 +11,7 @@
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -21,12 +23,15 @@ void DrawNeedle(int r, int g, int b, float x, float rotation) {
     DrawImage(Needle, x, kNeedleY);
 }
 
-}  // namespace
+// The band and the plates as they stand over the cleared screen: drawn each frame, the
+// translucent band and the three blended pictures cost the renderer several times the panel's
+// pixels; they change only with the display's size, the clear colour and the blend mode in
+// force, so they are drawn once, kept as a picture of the panel's rows and copied opaque.
+Image* g_backdrop = nullptr;
+int g_backdropKey[6] = {};
 
-void InstrumentPanel() {
-    // The band below the world view, in device pixels; the box reaches past the bottom edge.
-    const float bandTop = GH * 0.78125f;
-    SetViewport(0, Int(bandTop), GW, GH);
+// The band below the world view, then the side plates and the gauges' plate, in panel units.
+void DrawBandAndPlates(float bandTop) {
     SetAlpha(0.875f);
     SetColor(10, 10, 10);
     SetScale(1, 1);
@@ -44,6 +49,43 @@ void InstrumentPanel() {
         DrawImage(InstruW, -768, -82);
     }
     DrawImage(Instru, 0, -82);
+}
+
+}  // namespace
+
+void InstrumentPanel() {
+    // The band below the world view, in device pixels; the box reaches past the bottom edge.
+    const float bandTop = GH * 0.78125f;
+    const int top = Int(bandTop);
+    SetViewport(0, top, GW, GH);
+    const int blend = GetBlend();
+    int key[6] = {GW, GH, blend, 0, 0, 0};
+    GetClsColor(key[3], key[4], key[5]);
+    if (g_backdrop && std::equal(key, key + 6, g_backdropKey)) {
+        SetScreenFocus(0, 0);
+        SetZoom(1);
+        SetScale(1, 1);
+        SetOrigin(0, 0);
+        SetRotation(0);
+        SetColor(255, 255, 255);
+        SetAlpha(1);
+        SetBlend(SOLIDBLEND);
+        DrawImage(g_backdrop, 0, static_cast<float>(top));
+        SetBlend(blend);
+        // The drawing state the band and plates leave.
+        SetAlpha(0.875f);
+        SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
+        SetZoom(KGH);
+        SetColor(222, 222, 222);
+    } else {
+        Cls();  // the panel's rows as the frame starts them
+        DrawBandAndPlates(bandTop);
+        FreeImage(g_backdrop);
+        g_backdrop = CreateImage(GW, GH - top, 1, 0);
+        SetImageHandle(g_backdrop, 0, 0);
+        GrabImage(g_backdrop, 0, top, 0);
+        std::copy(key, key + 6, g_backdropKey);
+    }
 
     DrawNeedle(160, 20, 20, -424, -2 * REC[0]);  // elevator: up at -45, down at +45
     SetRotation(0);

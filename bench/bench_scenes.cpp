@@ -1,0 +1,112 @@
+// Every flight scene at 1920 x 1080, zoom steps 2 and 4, with the real pacing on (Flip(1) waits
+// for 60 frames a second), beside the textured floor: a child process that draws one full-screen
+// textured quad per frame at 60 frames a second, run once, first, in the same run. Per scene:
+// frames presented per second, CPU of all threads per frame and its ratio to the floor's. Target:
+// 60 frames a second and at most 0.75 times the floor. Run it as the renderer runs for a player on
+// two cores: taskset -c 0,1 env LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24"
+// zk_bench --benchmark_filter=BM_Scene
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "bench/child.h"
+#include "bench/scenes.h"
+#include "flight/frame_loop.h"
+#include "flight/missions.h"
+#include "flight/state.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int kSettle = 10;  // paced frames before the measured ones
+constexpr int kFrames = 150;
+
+const ChildRun& TexturedFloor() {
+    static const ChildRun run = RunChild("textured-floor");
+    return run;
+}
+
+// The first flight with the mission menu open over the world, as it opens by itself.
+void MenuOpen() {
+    MENUS = PAUSE = 1;
+    SOUNDS = 0;
+}
+
+// The mission's start as it is.
+void AsStarted() {}
+
+// Low over the sea in the fog banks with the three others.
+void FogWithCompany() {
+    PlacePlayer(86500, -300, 250, 0, -2, -2.5f, 60);
+    GEARS = 0;
+    RG = RB = 0;
+    CompanyInSight();
+}
+
+void BM_SceneTexturedFloor(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const ChildRun& floor = TexturedFloor();
+    if (!floor.ok) {
+        state.SkipWithError("the floor did not run (is there a display?)");
+        return;
+    }
+    const double cpu = floor.Get("frame_cpu_ms"), wall = floor.Get("frame_wall_ms");
+    state.counters["cpu_ms"] = cpu;
+    state.counters["fps"] = wall > 0 ? 1000 / wall : 0;
+    state.SetIterationTime(cpu / 1e3);
+}
+BENCHMARK(BM_SceneTexturedFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Scene(benchmark::State& state, Scene scene) {
+    const int zoom = static_cast<int>(state.range(0));
+    const ChildRun& floor = TexturedFloor();
+    double allMs = 0, wallMs = 0, gameMs = 0;
+    for (auto _ : state) {
+        if (!floor.ok || !OpenScene(scene, 1920, 1080, zoom)) {
+            state.SkipWithError("no display");
+            return;
+        }
+        SetFramePacing(true);
+        for (int i = 0; i < kSettle; ++i) {
+            AdvanceTestClock(kSceneFrameMs);
+            FlightFrame();
+        }
+        glFinish();
+        const double all0 = ProcessCpuMs(), wall0 = MonotonicMs();
+        for (int i = 0; i < kFrames; ++i) {
+            AdvanceTestClock(kSceneFrameMs);
+            const double t0 = ThreadCpuMs();
+            FlightFrame();
+            gameMs += ThreadCpuMs() - t0;
+        }
+        glFinish();  // every frame rendered, so the renderer's threads are counted in full
+        allMs = ProcessCpuMs() - all0;
+        wallMs = MonotonicMs() - wall0;
+        state.SetIterationTime(allMs / kFrames / 1e3);
+        EndGraphics();
+        ReleaseTestClock();
+    }
+    const double floorMs = floor.Get("frame_cpu_ms");
+    state.counters["fps"] = wallMs > 0 ? kFrames * 1000 / wallMs : 0;
+    state.counters["cpu_ms"] = allMs / kFrames;
+    state.counters["game_thread_ms"] = gameMs / kFrames;
+    state.counters["floor_cpu_ms"] = floorMs;
+    state.counters["vs_floor"] = floorMs > 0 ? allMs / kFrames / floorMs : 0;
+}
+
+void Zooms(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"zoom"});
+    for (int zoom : {2, 4}) b->Args({zoom});
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_Scene, menu_open, Scene{1, &MenuOpen})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, runway_at_rest, Scene{1, &AsStarted})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, carrier_approach, Scene{14, &AsStarted})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, fog_company, Scene{21, &FogWithCompany})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, battleship, Scene{23, &NearBattleship})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, atoll_fog, Scene{6, &AsStarted})->Apply(Zooms);
+BENCHMARK_CAPTURE(BM_Scene, carrier_company, Scene{22, &OverCarrier})->Apply(Zooms);
+
+}  // namespace

@@ -2,9 +2,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/gl_internal.h"
 #include "platform/image.h"
@@ -650,27 +652,58 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
     CutFrame(image, f);
     for (FramePiece& p : f.pieces) AllocatePiece(f.atlas, p);
 }
+
+// Makes again the freed pixel maps of the frames about to be placed, decoding their pictures
+// side by side on a few threads (each image is touched by one thread only).
+void RestoreAll(Image* const* images, int count) {
+    std::vector<Image*> todo;
+    for (int i = 0; i < count; ++i) {
+        Image* image = images[i];
+        if (!image || image->source.empty()) continue;
+        for (const ImageFrameData& f : image->frames)
+            if (!f.pixels && (f.epoch != g_epoch || f.atlas < 0)) {
+                todo.push_back(image);
+                break;
+            }
+    }
+    if (todo.empty()) return;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) RestorePixels(*todo[i]);
+    };
+    constexpr size_t kMostThreads = 3;
+    std::vector<std::thread> threads;
+    while (threads.size() + 1 < std::min(kMostThreads, todo.size())) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
 }  // namespace
 
 const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return nullptr;
     ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
-    if (!f.pixels) return nullptr;
-    if (f.epoch != g_epoch || f.atlas < 0) PlaceFrame(*image, f);
+    // Pixels freed after an upload are made again only when the frame is uploaded anew.
+    if (f.epoch != g_epoch || f.atlas < 0) {
+        if (!f.pixels && !RestorePixels(*image)) return nullptr;
+        PlaceFrame(*image, f);
+    }
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     StoreLayers(a);
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
+        if (!f.pixels && !RestorePixels(*image)) return nullptr;
         Upload(f, a);
         // The ink and texture boxes follow the pixels and the placement (which uploads anew);
         // an array that grew keeps every block where it was.
         if (f.uploadedGen != f.pixelGen) Survey(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
+        AfterUpload(*image, f);
     }
     return &f.pieces;
 }
 
 void PrepareFrames(Image* const* images, int count) {
+    RestoreAll(images, count);
     // Every frame placed first, so that each atlas gets its storage once for all of them; the
     // tallest pieces first, so that the shelves of a layer hold pieces of about one height.
     std::vector<std::pair<int, FramePiece*>> pieces;  // atlas, piece

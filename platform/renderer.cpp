@@ -741,6 +741,10 @@ FrameTexture WhiteTexel() {
 void DropTextures() {
     Flush();
     for (Atlas& a : g_atlases) DeleteTexture(a.tex);
+    // The software renderer frees deleted textures and framebuffers (the closed windows' too)
+    // only once no drawing it still holds can read them: waiting for it here lets their
+    // memory go before the next display fills new atlases.
+    glFinish();
     g_atlases.clear();
     g_epoch++;
     g_batch_atlas = g_last_atlas = -1;

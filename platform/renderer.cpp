@@ -620,14 +620,16 @@ std::vector<std::pair<int, int>> Runs(int n, int most) {
 }
 
 // Cuts a frame of the image into the pieces it is kept in, in the array of its kind, not yet
-// given their blocks: whole when its block fits a layer beside others, else in as few pieces
-// as do: a side longer than a layer is cut to fit one, and of a frame big both ways the
-// longer side is cut to half a layer.
+// given their blocks: a side whose block would take more than kCutAbove texels is cut into
+// runs of at most half a layer, so that the pieces of big frames fill the layers two by two
+// instead of leaving the rest of a layer to blocks that seldom fit it.
+constexpr int kCutAbove = 320;
+
 void CutFrame(const Image& image, ImageFrameData& f) {
     const int w = image.width, h = image.height;
-    const int bw = BlockSide(w), bh = BlockSide(h), half = kLayerSize / 2;
-    int mostX = kLayerSize - 2 * kPad, mostY = mostX;
-    if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
+    const int half = kLayerSize / 2 - 2 * kPad;
+    const int mostX = BlockSide(w) > kCutAbove ? half : w;
+    const int mostY = BlockSide(h) > kCutAbove ? half : h;
     f.atlas = AtlasOf(KindOf(image.flags));
     f.pieces.clear();
     for (const auto& [y, ph] : Runs(h, mostY))

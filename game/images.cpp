@@ -173,4 +173,11 @@ void LoadFlightPictures() {
     PropAnim = LoadStrip("Grafix/PropAnim8.png", 80, 320, 8);
     SetImageHandle(PropAnim, -226, 160);
     SetMaskColor(0, 0, 0);
+
+    // The big pictures that are only drawn, never tested for collisions: while a display
+    // shows them, their pixels are kept in its textures alone.
+    for (Image* image :
+         {Instru, InstruW, Options, Missions, Control, Cloudy, Tormeg, Volcano, Carrier, Balloon,
+          PropAnim, XYdspLH, XYdspLF, XYdspSH, XYdspSF, XYdspAH, XYdspAF})
+        KeepPixelsInTextures(image);
 }

@@ -171,7 +171,7 @@ void MixVoice(int slot, Voice& v, float* acc, int n, int64_t blockStart) {
     const float dr = (v.rateTo - v.rate) / float(n);
     const float left = v.pan > 0 ? 1 - v.pan : 1;
     const float right = v.pan < 0 ? 1 + v.pan : 1;
-    const float* data = s.samples.data();
+    const int16_t* data = s.samples.data();
     const int ch = s.channels;
     const int frames = s.frames;
     double pos = v.pos;
@@ -180,10 +180,10 @@ void MixVoice(int slot, Voice& v, float* acc, int n, int64_t blockStart) {
         int k1 = k + 1;
         if (k1 >= frames) k1 = s.loop ? 0 : k;  // a loop joins its own start
         const float t = static_cast<float>(pos - k);
-        const float* a = data + k * ch;
-        const float* b = data + k1 * ch;
-        const float l = a[0] + (b[0] - a[0]) * t;
-        const float r = ch == 2 ? a[1] + (b[1] - a[1]) * t : l;
+        const int16_t* a = data + k * ch;
+        const int16_t* b = data + k1 * ch;
+        const float l = float(a[0]) + float(b[0] - a[0]) * t;
+        const float r = ch == 2 ? float(a[1]) + float(b[1] - a[1]) * t : l;
         const float gain = v.volume + dv * float(i + 1);
         acc[2 * i] += l * gain * left;
         acc[2 * i + 1] += r * gain * right;
@@ -329,9 +329,9 @@ Sound* LoadSound(const std::string& url, int flags) {
     const uint8_t* p = wave.bytes.data();
     for (size_t i = 0; i < count; ++i) {
         if (wave.bits == 8) {
-            sound->samples[i] = float((int(p[i]) - 128) * 256);
+            sound->samples[i] = static_cast<int16_t>((int(p[i]) - 128) * 256);
         } else {
-            sound->samples[i] = float(int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8)));
+            sound->samples[i] = int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8));
         }
     }
     A().sounds.push_back(std::move(sound));

@@ -14,11 +14,11 @@
 
 // A decoded sound, kept for the rest of the run (the mixer reads it without locks).
 struct Sound {
-    int channels = 1;            // 1 or 2
-    int rate = 44100;            // sample frames per second
-    int frames = 0;              // sample frames
-    bool loop = false;           // loops without a gap until paused or stopped
-    std::vector<float> samples;  // interleaved, in 16-bit units (-32768 .. 32767)
+    int channels = 1;              // 1 or 2
+    int rate = 44100;              // sample frames per second
+    int frames = 0;                // sample frames
+    bool loop = false;             // loops without a gap until paused or stopped
+    std::vector<int16_t> samples;  // interleaved, 16-bit (8-bit sounds scaled up)
 };
 
 // A mixer channel: volume, pan and rate stay with it for every sound it plays.

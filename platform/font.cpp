@@ -5,9 +5,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -25,9 +28,19 @@ struct Glyph {
     int advance = 0;
 };
 
+// A font file mapped read-only: only the parts FreeType reads take memory, and those can be
+// read again from the file.
+struct FontBytes {
+    void* data = MAP_FAILED;
+    size_t size = 0;
+    ~FontBytes() {
+        if (data != MAP_FAILED) munmap(data, size);
+    }
+};
+
 struct ImageFont {
     // FreeType reads the face from this memory, shared by the sizes of one font file.
-    std::shared_ptr<const std::vector<unsigned char>> file;
+    std::shared_ptr<const FontBytes> file;
     FT_Face face = nullptr;
     int size = 0;
     int style = 0;
@@ -116,14 +129,20 @@ std::string FindFontFile(const std::string& pattern) {
 }
 
 namespace {
-// The bytes of a font file, read once while any font made from it lives.
-std::shared_ptr<const std::vector<unsigned char>> FontFile(const std::string& path) {
-    static auto& files = *new std::map<std::string, std::weak_ptr<std::vector<unsigned char>>>;
+// The bytes of a font file, mapped once while any font made from it lives.
+std::shared_ptr<const FontBytes> FontFile(const std::string& path) {
+    static auto& files = *new std::map<std::string, std::weak_ptr<FontBytes>>;
     if (auto kept = files[path].lock()) return kept;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                              std::istreambuf_iterator<char>());
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    auto bytes = std::make_shared<FontBytes>();
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes->size = static_cast<size_t>(st.st_size);
+        bytes->data = mmap(nullptr, bytes->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (bytes->data == MAP_FAILED) return nullptr;
     files[path] = bytes;
     return bytes;
 }
@@ -135,8 +154,8 @@ ImageFont* LoadImageFont(const std::string& path, int size, int style) {
     if (!file) return nullptr;
     auto* font = new ImageFont;
     font->file = std::move(file);
-    if (FT_New_Memory_Face(g_ft, font->file->data(), static_cast<FT_Long>(font->file->size()), 0,
-                           &font->face) != 0 ||
+    if (FT_New_Memory_Face(g_ft, static_cast<const FT_Byte*>(font->file->data),
+                           static_cast<FT_Long>(font->file->size), 0, &font->face) != 0 ||
         FT_Set_Pixel_Sizes(font->face, 0, static_cast<FT_UInt>(size)) != 0) {
         if (font->face) FT_Done_Face(font->face);
         delete font;

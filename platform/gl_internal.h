@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct Image;
@@ -149,7 +150,20 @@ struct Image {
     int maskR = 0, maskG = 0, maskB = 0;
     float hx = 0, hy = 0;
     std::vector<ImageFrameData> frames;
+    // The picture the frames were cut from ("" for none or once they were changed), and the
+    // cell of its first frame, so that a frame's pixels can be made again from it.
+    std::string source;
+    int firstCell = 0;
+    bool strip = false;
+    // Pixel maps freed once uploaded (KeepPixelsInTextures), made again from the source.
+    bool pixelsInTextures = false;
 };
+
+// Makes the pixel maps of the image's frames that were freed again from its picture; false
+// when a frame still has none.
+bool RestorePixels(Image& image);
+// Frees a frame's pixel map after its upload when the image keeps its pixels in textures.
+void AfterUpload(Image& image, ImageFrameData& frame);
 
 namespace gl {
 // Gives back the blocks a frame of an image being freed holds in its atlas, for frames placed

@@ -1,6 +1,7 @@
 // Images: creation, loading, strips, handles, masks, grabs and pixel maps.
 #include "platform/image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -35,12 +36,18 @@ Image* NewImage(int width, int height, int frames, int flags) {
     return image;
 }
 
-// Puts a decoded cell into a frame: masked when the image is masked and the cell has no
+using PixmapPtr = std::unique_ptr<Pixmap, void (*)(Pixmap*)>;
+
+// A decoded cell as a frame holds it: masked when the image is masked and the cell has no
 // alpha of its own, otherwise taken as it is.
+Pixmap* FramePixels(const Image& image, const Pixmap& cell) {
+    return (image.flags & MASKEDIMAGE) && !cell.HasAlpha()
+               ? MaskPixmap(cell, image.maskR, image.maskG, image.maskB)
+               : ConvertToRGBA(cell);
+}
+
 void SetFramePixels(Image* image, int frame, const Pixmap& cell) {
-    Pixmap* rgba = (image->flags & MASKEDIMAGE) && !cell.HasAlpha()
-                       ? MaskPixmap(cell, image->maskR, image->maskG, image->maskB)
-                       : ConvertToRGBA(cell);
+    Pixmap* rgba = FramePixels(*image, cell);
     ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
     FreePixmap(f.pixels);
     f.pixels = rgba;
@@ -56,6 +63,19 @@ Pixmap* CutCell(const Pixmap& src, int x, int y, int w, int h) {
         std::copy(from, from + w * bpp, cell->Row(row));
     }
     return cell;
+}
+
+// Cell i of a strip of w x h cells, cut left to right and then row by row.
+Pixmap* CutStripCell(const Pixmap& picture, int w, int h, int i) {
+    const int perRow = picture.width / w;
+    return CutCell(picture, (i % perRow) * w, (i / perRow) * h, w, h);
+}
+
+// The image's pixels are about to change: they are its own from now on, never freed after
+// an upload, so every frame gets its pixel map back first.
+void OwnPixels(Image* image) {
+    RestorePixels(*image);
+    image->source.clear();
 }
 
 }  // namespace
@@ -93,9 +113,15 @@ Image* CreateImage(int width, int height, int frames, int flags) {
 
 Image* LoadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                      int flags) {
-    std::unique_ptr<Pixmap, void (*)(Pixmap*)> picture(LoadPixmap(url), FreePixmap);
+    PixmapPtr picture(LoadPixmap(url), FreePixmap);
     if (!picture) return nullptr;
-    return AnimImageFromPixmap(*picture, cellW, cellH, first, count, flags);
+    Image* image = AnimImageFromPixmap(*picture, cellW, cellH, first, count, flags);
+    if (image) {
+        image->source = url;
+        image->firstCell = first;
+        image->strip = true;
+    }
+    return image;
 }
 
 Image* AnimImageFromPixmap(const Pixmap& picture, int cellW, int cellH, int first, int count,
@@ -107,17 +133,18 @@ Image* AnimImageFromPixmap(const Pixmap& picture, int cellW, int cellH, int firs
     Image* image = NewImage(cellW, cellH, count, ResolveFlags(flags));
     for (int k = 0; k < count; ++k) {
         const int i = first + k;
-        std::unique_ptr<Pixmap, void (*)(Pixmap*)> cell(
-            CutCell(picture, (i % perRow) * cellW, (i / perRow) * cellH, cellW, cellH), FreePixmap);
+        PixmapPtr cell(CutStripCell(picture, cellW, cellH, i), FreePixmap);
         SetFramePixels(image, k, *cell);
     }
     return image;
 }
 
 Image* LoadImage(const std::string& url, int flags) {
-    std::unique_ptr<Pixmap, void (*)(Pixmap*)> picture(LoadPixmap(url), FreePixmap);
+    PixmapPtr picture(LoadPixmap(url), FreePixmap);
     if (!picture) return nullptr;
-    return ImageFromPixmap(*picture, flags);
+    Image* image = ImageFromPixmap(*picture, flags);
+    if (image) image->source = url;
+    return image;
 }
 
 Image* ImageFromPixmap(const Pixmap& pixmap, int flags) {
@@ -166,12 +193,47 @@ int ImageMaskColor(const Image* image) {
 
 const Pixmap* ImagePixmap(const Image* image, int frame) {
     if (!image || frame < 0 || frame >= ImageFrames(image)) return nullptr;
-    return image->frames[static_cast<size_t>(frame)].pixels;
+    // A freed pixel map is made again: the image shows the same pixels either way.
+    const ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
+    if (!f.pixels) RestorePixels(*const_cast<Image*>(image));
+    return f.pixels;
 }
 
 Pixmap* LockImage(Image* image, int frame) {
     if (!image || frame < 0 || frame >= ImageFrames(image)) return nullptr;
+    OwnPixels(image);
     return image->frames[static_cast<size_t>(frame)].pixels;
+}
+
+void KeepPixelsInTextures(Image* image) {
+    if (image) image->pixelsInTextures = true;
+}
+
+bool RestorePixels(Image& image) {
+    auto missing = [](const ImageFrameData& f) { return !f.pixels; };
+    if (std::none_of(image.frames.begin(), image.frames.end(), missing)) return true;
+    if (image.source.empty()) return false;
+    PixmapPtr picture(LoadPixmap(image.source), FreePixmap);
+    if (!picture) return false;
+    for (size_t k = 0; k < image.frames.size(); ++k) {
+        ImageFrameData& f = image.frames[k];
+        if (f.pixels) continue;
+        if (image.strip) {
+            PixmapPtr cell(CutStripCell(*picture, image.width, image.height,
+                                        image.firstCell + static_cast<int>(k)),
+                           FreePixmap);
+            f.pixels = FramePixels(image, *cell);
+        } else {
+            f.pixels = FramePixels(image, *picture);
+        }
+    }
+    return std::none_of(image.frames.begin(), image.frames.end(), missing);
+}
+
+void AfterUpload(Image& image, ImageFrameData& frame) {
+    if (!image.pixelsInTextures || image.source.empty()) return;
+    FreePixmap(frame.pixels);
+    frame.pixels = nullptr;
 }
 
 void UnlockImage(Image* image, int frame) {
@@ -186,6 +248,7 @@ void PrepareImages(const std::vector<Image*>& images) {
 void GrabImage(Image* image, int x, int y, int frame) {
     GraphicsContext* ctx = CurrentGraphics();
     if (!image || !ctx || frame < 0 || frame >= ImageFrames(image)) return;
+    OwnPixels(image);
     const int w = image->width, h = image->height;
     // Read the block; what lies outside the buffer stays marked as outside.
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0);

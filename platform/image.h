@@ -1,6 +1,7 @@
 // Images: single pictures and animation strips of equal cells, each with a handle point,
-// flags and the mask colour in force at its creation. Every image keeps its CPU pixel maps
-// (RGBA); textures are made from them when a frame is drawn.
+// flags and the mask colour in force at its creation. Every image has its CPU pixel maps
+// (RGBA), kept or made again from its picture; textures are made from them when a frame is
+// drawn.
 #pragma once
 
 #include <string>
@@ -53,6 +54,13 @@ int ImageMaskColor(const Image* image);
 // a display's atlases start empty, and filling them while frames are drawn delays those
 // frames. Frames changed later (grabs, LockImage) are uploaded again when next drawn.
 void PrepareImages(const std::vector<Image*>& images);
+
+// Frees the image's CPU pixel maps once its frames are in textures (the software renderer
+// keeps its textures in the program's memory, so the pixels would be held twice): they are
+// made again from the image's picture when needed (the textures of a display opened later,
+// ImagePixmap, LockImage). For big pictures that are only drawn. An image not loaded from a
+// picture, or whose pixels were changed (grabs, LockImage), keeps its pixel maps.
+void KeepPixelsInTextures(Image* image);
 
 // Copies the current back buffer's block at device pixel (x, y) of the image's size into
 // the frame; outside the buffer is transparent; masked with the mask colour in force now.

@@ -2,10 +2,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/gl_internal.h"
 #include "platform/image.h"
@@ -657,14 +659,16 @@ std::vector<std::pair<int, int>> Runs(int n, int most) {
 }
 
 // Cuts a frame of the image into the pieces it is kept in, in the array of its kind, not yet
-// given their blocks: whole when its block fits a layer beside others, else in as few pieces
-// as do: a side longer than a layer is cut to fit one, and of a frame big both ways the
-// longer side is cut to half a layer.
+// given their blocks: a side whose block would take more than kCutAbove texels is cut into
+// runs of at most half a layer, so that the pieces of big frames fill the layers two by two
+// instead of leaving the rest of a layer to blocks that seldom fit it.
+constexpr int kCutAbove = 320;
+
 void CutFrame(const Image& image, ImageFrameData& f) {
     const int w = image.width, h = image.height;
-    const int bw = BlockSide(w), bh = BlockSide(h), half = kLayerSize / 2;
-    int mostX = kLayerSize - 2 * kPad, mostY = mostX;
-    if (bw > half && bh > half) (w >= h ? mostX : mostY) = half - 2 * kPad;
+    const int half = kLayerSize / 2 - 2 * kPad;
+    const int mostX = BlockSide(w) > kCutAbove ? half : w;
+    const int mostY = BlockSide(h) > kCutAbove ? half : h;
     f.atlas = AtlasOf(KindOf(image.flags));
     f.pieces.clear();
     for (const auto& [y, ph] : Runs(h, mostY))
@@ -694,27 +698,58 @@ void PlaceFrame(const Image& image, ImageFrameData& f) {
     CutFrame(image, f);
     for (FramePiece& p : f.pieces) AllocatePiece(f.atlas, p);
 }
+
+// Makes again the freed pixel maps of the frames about to be placed, decoding their pictures
+// side by side on a few threads (each image is touched by one thread only).
+void RestoreAll(Image* const* images, int count) {
+    std::vector<Image*> todo;
+    for (int i = 0; i < count; ++i) {
+        Image* image = images[i];
+        if (!image || image->source.empty()) continue;
+        for (const ImageFrameData& f : image->frames)
+            if (!f.pixels && !Placed(f)) {
+                todo.push_back(image);
+                break;
+            }
+    }
+    if (todo.empty()) return;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) RestorePixels(*todo[i]);
+    };
+    constexpr size_t kMostThreads = 3;
+    std::vector<std::thread> threads;
+    while (threads.size() + 1 < std::min(kMostThreads, todo.size())) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
 }  // namespace
 
 const std::vector<FramePiece>* ResolveFrame(Image* image, int frame) {
     if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return nullptr;
     ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
-    if (!f.pixels) return nullptr;
-    if (!Placed(f)) PlaceFrame(*image, f);
+    // Pixels freed after an upload are made again only when the frame is uploaded anew.
+    if (!Placed(f)) {
+        if (!f.pixels && !RestorePixels(*image)) return nullptr;
+        PlaceFrame(*image, f);
+    }
     Atlas& a = g_atlases[static_cast<size_t>(f.atlas)];
     StoreLayers(a);
     if (f.uploadedGen != f.pixelGen || f.atlasGen != a.generation) {
+        if (!f.pixels && !RestorePixels(*image)) return nullptr;
         Upload(f, a);
         // The ink and texture boxes follow the pixels and the placement (which uploads anew);
         // an array that grew keeps every block where it was.
         if (f.uploadedGen != f.pixelGen) Survey(f);
         f.uploadedGen = f.pixelGen;
         f.atlasGen = a.generation;
+        AfterUpload(*image, f);
     }
     return &f.pieces;
 }
 
 void PrepareFrames(Image* const* images, int count) {
+    RestoreAll(images, count);
     // Every frame placed first, so that each atlas gets its storage once for all of them; the
     // tallest pieces first, so that the shelves of a layer hold pieces of about one height.
     std::vector<std::pair<int, FramePiece*>> pieces;  // atlas, piece
@@ -753,6 +788,10 @@ void DropTextures() {
     Flush();
     DropSoftLayer();
     for (Atlas& a : g_atlases) DeleteTexture(a.tex);
+    // The software renderer frees deleted textures and framebuffers (the closed windows' too)
+    // only once no drawing it still holds can read them: waiting for it here lets their
+    // memory go before the next display fills new atlases.
+    glFinish();
     g_atlases.clear();
     g_epoch++;
     g_batch_atlas = g_last_atlas = -1;

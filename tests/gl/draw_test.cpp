@@ -1,10 +1,13 @@
 // Drawing read back from the game display's back buffer.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "app/startup.h"
 #include "platform/font.h"
 #include "platform/gl_internal.h"
+#include "platform/stream.h"
 #include "tests/support/gl_fixture.h"
 
 using Box = std::array<int, 4>;
@@ -819,4 +822,82 @@ TEST_F(DisplayTest, AFrameOfOneColourShowsThePixelsOfItsTexelsAtAnyScaleAndTurn)
     SetColor(255, 255, 255);
     SetAlpha(1);
     SetClsColor(0, 0, 0);
+}
+
+namespace {
+
+// Whether every frame of the image has its CPU pixel map right now.
+bool HoldsPixels(const Image* image) {
+    return std::all_of(image->frames.begin(), image->frames.end(),
+                       [](const ImageFrameData& f) { return f.pixels != nullptr; });
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, PicturesKeptInTexturesFreeTheirMapsAndShowAndGiveTheSamePixels) {
+    RegisterEmbeddedFiles();
+    // A strip masked with white and a single picture masked with black, each loaded twice:
+    // one keeps its pixel maps, the other keeps them in textures alone.
+    struct Case {
+        const char* name;
+        int cellW, cellH, count;  // count 0: a single picture
+        int mask;
+    };
+    const Case cases[] = {{"Grafix/Carrier.png", 101, 180, 8, 255},
+                          {"Grafix/Instruments.png", 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetMaskColor(c.mask, c.mask, c.mask);
+        auto load = [&] {
+            return c.count ? LoadAnimImage(EmbeddedUrl(c.name), c.cellW, c.cellH, 0, c.count, 11)
+                           : LoadImage(EmbeddedUrl(c.name), 11);
+        };
+        Image* plain = load();
+        Image* kept = load();
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(kept, nullptr);
+        KeepPixelsInTextures(kept);
+        SetMaskColor(0, 0, 0);
+        const int frames = ImageFrames(kept);
+        // Both drawn the same way show the same pixels, before and after a new display made
+        // the kept one's textures again from its picture.
+        auto shown = [&](Image* image) {
+            Cls();
+            for (int k = 0; k < frames; ++k)
+                DrawImage(image, static_cast<float>(k % 4) * 70, static_cast<float>(k / 4) * 90, k);
+            std::unique_ptr<Pixmap, void (*)(Pixmap*)> screen(ReadBackBuffer(), FreePixmap);
+            return screen->pixels;
+        };
+        for (int display = 0; display < 2; ++display) {
+            EXPECT_EQ(shown(kept), shown(plain)) << "display " << display;
+            EXPECT_FALSE(std::any_of(kept->frames.begin(), kept->frames.end(),
+                                     [](const ImageFrameData& f) { return f.pixels; }));
+            EXPECT_TRUE(HoldsPixels(plain));
+            EndGraphics();
+            ASSERT_NE(Graphics(kW, kH, 32, 60, 2), nullptr);
+            ResetState();
+        }
+        // Prepared, its maps go once its textures are made; asked for, each comes back whole.
+        PrepareImages({kept});
+        EXPECT_FALSE(kept->frames[0].pixels);
+        for (int k = 0; k < frames; ++k) {
+            const Pixmap* a = ImagePixmap(kept, k);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->pixels, ImagePixmap(plain, k)->pixels) << "frame " << k;
+        }
+        // Pixels changed by hand are the image's own: kept through uploads, and shown.
+        Pixmap* p = LockImage(kept, 0);
+        ASSERT_NE(p, nullptr);
+        std::fill(p->pixels.begin(), p->pixels.end(), 255);
+        UnlockImage(kept, 0);
+        Cls();
+        SetBlend(SOLIDBLEND);
+        DrawImage(kept, 0, 0, 0);
+        Read();
+        EXPECT_EQ(Px(5, 5), (std::array<int, 3>{255, 255, 255}));
+        EXPECT_TRUE(HoldsPixels(kept));
+        SetBlend(ALPHABLEND);
+        FreeImage(plain);
+        FreeImage(kept);
+    }
 }

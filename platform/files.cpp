@@ -331,7 +331,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
 
 bool RenameAside(const std::string& path, const std::string& suffix, std::string& kept) {
     for (int n = 1; n <= 100; ++n) {
-        const std::string name = path + suffix + (n > 1 ? "-" + std::to_string(n) : "");
+        std::string name = path + suffix;
+        if (n > 1) name += '-' + std::to_string(n);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
             kept = name;
             return true;

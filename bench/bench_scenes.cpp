@@ -73,16 +73,11 @@ void BM_Scene(benchmark::State& state, Scene scene) {
             FlightFrame();
         }
         glFinish();
-        const double all0 = ProcessCpuMs(), wall0 = MonotonicMs();
-        for (int i = 0; i < kFrames; ++i) {
-            AdvanceTestClock(kSceneFrameMs);
-            const double t0 = ThreadCpuMs();
-            FlightFrame();
-            gameMs += ThreadCpuMs() - t0;
-        }
-        glFinish();  // every frame rendered, so the renderer's threads are counted in full
-        allMs = ProcessCpuMs() - all0;
+        const double wall0 = MonotonicMs();
+        const SceneCpu cpu = RunSceneFrames(kFrames);
         wallMs = MonotonicMs() - wall0;
+        gameMs += cpu.gameMs;
+        allMs = cpu.allMs;
         state.SetIterationTime(allMs / kFrames / 1e3);
         EndGraphics();
         ReleaseTestClock();

@@ -48,17 +48,11 @@ void BM_FlightScene(benchmark::State& state, Scene scene) {
             return;
         }
         floorMs = floor.Get("frame_cpu_ms");
-        const double all0 = ProcessCpuMs();
         const int64_t calls0 = DrawCallCount();
-        for (int i = 0; i < kFrames; ++i) {
-            AdvanceTestClock(kSceneFrameMs);
-            const double t0 = ThreadCpuMs();
-            FlightFrame();
-            gameMs += ThreadCpuMs() - t0;
-        }
-        glFinish();  // every frame rendered, so the renderer's threads are counted in full
-        allMs = ProcessCpuMs() - all0;
+        const SceneCpu cpu = RunSceneFrames(kFrames);
         calls = DrawCallCount() - calls0;
+        gameMs += cpu.gameMs;
+        allMs = cpu.allMs;
         state.SetIterationTime(gameMs / 1e3);
         EndGraphics();
         ReleaseTestClock();

@@ -2,7 +2,10 @@
 // mission at a display size and zoom step.
 #include "bench/scenes.h"
 
+#include <epoxy/gl.h>
+
 #include "app/startup.h"
+#include "bench/child.h"
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
 #include "flight/state.h"
@@ -59,4 +62,18 @@ bool OpenScene(const Scene& scene, int width, int height, int zoom) {
         FlightFrame();
     }
     return true;
+}
+
+SceneCpu RunSceneFrames(int frames) {
+    SceneCpu cpu;
+    const double all0 = ProcessCpuMs();
+    for (int i = 0; i < frames; ++i) {
+        AdvanceTestClock(kSceneFrameMs);
+        const double t0 = ThreadCpuMs();
+        FlightFrame();
+        cpu.gameMs += ThreadCpuMs() - t0;
+    }
+    glFinish();  // every frame rendered, so the renderer's threads are counted in full
+    cpu.allMs = ProcessCpuMs() - all0;
+    return cpu;
 }

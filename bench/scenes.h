@@ -23,3 +23,10 @@ void NearBattleship();
 // Opens the game display at the size and zoom step, starts the scene's mission, puts the scene
 // in place and lets the camera settle in unpaced frames on the test clock (left running).
 bool OpenScene(const Scene& scene, int width, int height, int zoom);
+
+// CPU of a run of flight frames on the test clock, ms: the game thread's, and all threads',
+// the renderer's counted in full.
+struct SceneCpu {
+    double gameMs = 0, allMs = 0;
+};
+SceneCpu RunSceneFrames(int frames);

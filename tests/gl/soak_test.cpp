@@ -153,7 +153,8 @@ private:
         std::string all;
         for (const HeapSample& h : heap_) {
             if (h.flightMs > kWarmUpMs) later.push_back(static_cast<double>(h.bytes));
-            all += " " + std::to_string(h.bytes >> 10);
+            all += ' ';
+            all += std::to_string(h.bytes >> 10);
         }
         if (later.size() < kTrendSamples) {
             std::printf("soak heap: %zu title screens after the first minute, too few to judge\n",

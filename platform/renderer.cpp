@@ -919,6 +919,17 @@ int64_t DrawCalls() {
     return g_draw_calls;
 }
 
+namespace {
+// Draws into the context again, into its soft layer while one is open: blends and scissor
+// are set anew for the framebuffer now bound.
+void Retarget(GraphicsContext& ctx) {
+    BindTargetFramebuffer(ctx);
+    g_target = &ctx;
+    g_blend = -1;
+    g_vp[2] = -1;
+}
+}  // namespace
+
 void BeginSoftLayer(GraphicsContext& ctx, int shrink) {
     if (g_soft.ctx || !ctx.HasTarget()) return;
     Flush();
@@ -943,14 +954,11 @@ void BeginSoftLayer(GraphicsContext& ctx, int shrink) {
     g_soft.ctx = &ctx;
     g_soft.x0 = g_soft.y0 = 1e30f;
     g_soft.x1 = g_soft.y1 = -1e30f;
-    BindTargetFramebuffer(ctx);
+    Retarget(ctx);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    g_target = &ctx;
-    g_blend = -1;  // blends and scissor set again for the layer
-    g_vp[2] = -1;
 }
 
 void EndSoftLayer() {
@@ -958,10 +966,7 @@ void EndSoftLayer() {
     if (!ctx) return;
     Flush();
     g_soft.ctx = nullptr;
-    BindTargetFramebuffer(*ctx);
-    g_target = ctx;
-    g_blend = -1;
-    g_vp[2] = -1;
+    Retarget(*ctx);
     // The box drawn into, widened to whole layer pixels and by one more, which the smoothing
     // reaches, then cut to the viewport.
     const DrawState& s = ctx->state;

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "flight/controls.h"
+#include "flight/kept_picture.h"
 #include "flight/overlay/overlay_draw.h"
 #include "flight/scales.h"
 #include "flight/state_flags.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/draw.h"
-#include "platform/image.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ constexpr int kCornerRows = 22;
 // Away from its corner rows and its edge columns the picture shows the same pixels over any
 // world: those are drawn once, kept, and copied opaque while the menu stays up, a fraction of
 // the cost of filtering and blending them each frame; the rest is drawn as the picture.
-Image* g_inside = nullptr;
-int g_insideKey[7] = {};
-int g_inside_x = 0, g_inside_y = 0, g_inside_w = 0, g_inside_h = 0;  // device pixels
+KeptPicture g_inside;
 
 // The picture clipped to the box x0..x1, y0..y1 (device pixels) within the viewport vp.
 void DrawClipped(Image* picture, int x0, int y0, int x1, int y1, const int vp[4]) {
@@ -48,27 +46,17 @@ void DrawOptionsPicture() {
     }
     int vp[4];
     GetViewport(vp[0], vp[1], vp[2], vp[3]);
-    const int blend = GetBlend();
-    const int key[7] = {GW, GH, blend, vp[0], vp[1], vp[2], vp[3]};
     // The kept box: whole pixels inside the picture's columns, clear of its corner rows.
     const float rows = KGH * kCornerRows;
     const int x0 = static_cast<int>(std::floor(c[0])) + 2,
               x1 = static_cast<int>(std::floor(c[2])) - 1;
     const int y0 = static_cast<int>(std::ceil(c[1] + rows)),
               y1 = static_cast<int>(std::floor(c[5] - rows));
-    if (!g_inside || !std::equal(key, key + 7, g_insideKey) || x0 != g_inside_x ||
-        y0 != g_inside_y || x1 - x0 != g_inside_w || y1 - y0 != g_inside_h) {
+    const KeptKey key{GW, GH, GetBlend(), vp[0], vp[1], vp[2], vp[3], x0, y0, x1 - x0, y1 - y0};
+    if (!IsKept(g_inside, key)) {
         DrawImage(Options, 0, 0, 0);
         if (x1 <= x0 || y1 <= y0) return;
-        FreeImage(g_inside);
-        g_inside = CreateImage(x1 - x0, y1 - y0, 1, 0);
-        SetImageHandle(g_inside, 0, 0);
-        GrabImage(g_inside, x0, y0, 0);
-        std::copy(key, key + 7, g_insideKey);
-        g_inside_x = x0;
-        g_inside_y = y0;
-        g_inside_w = x1 - x0;
-        g_inside_h = y1 - y0;
+        Keep(g_inside, key, x0, y0, x1 - x0, y1 - y0);
         return;
     }
     // The corner rows and the edge columns as the picture, over the world.
@@ -81,9 +69,7 @@ void DrawOptionsPicture() {
     SetViewport(vp[0], vp[1], vp[2], vp[3]);
     SetOrigin(0, 0);
     SetScale(1, 1);
-    SetBlend(SOLIDBLEND);
-    DrawImage(g_inside, static_cast<float>(x0), static_cast<float>(y0));
-    SetBlend(blend);
+    DrawKept(g_inside, x0, y0);
     PlaceMenuPicture();
 }
 

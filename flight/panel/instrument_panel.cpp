@@ -1,17 +1,16 @@
 // The instrument panel: band, plates, gauge needles, altitude thousands and turbo light.
 #include "flight/panel/instrument_panel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "flight/controls.h"
+#include "flight/kept_picture.h"
 #include "flight/scales.h"
 #include "flight/state.h"
 #include "game/arith.h"
 #include "game/images.h"
 #include "game/settings.h"
 #include "platform/draw.h"
-#include "platform/image.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ void DrawNeedle(int r, int g, int b, float x, float rotation) {
 // translucent band and the three blended pictures cost the renderer several times the panel's
 // pixels; they change only with the display's size, the clear colour and the blend mode in
 // force, so they are drawn once, kept as a picture of the panel's rows and copied opaque.
-Image* g_backdrop = nullptr;
-int g_backdropKey[6] = {};
+KeptPicture g_backdrop;
 
 // The band below the world view, then the side plates and the gauges' plate, in panel units.
 void DrawBandAndPlates(float bandTop) {
@@ -58,10 +56,9 @@ void InstrumentPanel() {
     const float bandTop = GH * 0.78125f;
     const int top = Int(bandTop);
     SetViewport(0, top, GW, GH);
-    const int blend = GetBlend();
-    int key[6] = {GW, GH, blend, 0, 0, 0};
+    KeptKey key{GW, GH, GetBlend()};
     GetClsColor(key[3], key[4], key[5]);
-    if (g_backdrop && std::equal(key, key + 6, g_backdropKey)) {
+    if (IsKept(g_backdrop, key)) {
         SetScreenFocus(0, 0);
         SetZoom(1);
         SetScale(1, 1);
@@ -69,9 +66,7 @@ void InstrumentPanel() {
         SetRotation(0);
         SetColor(255, 255, 255);
         SetAlpha(1);
-        SetBlend(SOLIDBLEND);
-        DrawImage(g_backdrop, 0, static_cast<float>(top));
-        SetBlend(blend);
+        DrawKept(g_backdrop, 0, top);
         // The drawing state the band and plates leave.
         SetAlpha(0.875f);
         SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
@@ -80,11 +75,7 @@ void InstrumentPanel() {
     } else {
         Cls();  // the panel's rows as the frame starts them
         DrawBandAndPlates(bandTop);
-        FreeImage(g_backdrop);
-        g_backdrop = CreateImage(GW, GH - top, 1, 0);
-        SetImageHandle(g_backdrop, 0, 0);
-        GrabImage(g_backdrop, 0, top, 0);
-        std::copy(key, key + 6, g_backdropKey);
+        Keep(g_backdrop, key, 0, top, GW, GH - top);
     }
 
     DrawNeedle(160, 20, 20, -424, -2 * REC[0]);  // elevator: up at -45, down at +45

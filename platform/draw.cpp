@@ -346,8 +346,17 @@ void SetScreenFocus(float x, float y) {
     g_focus_y = y;
 }
 
+void GetScreenFocus(float& x, float& y) {
+    x = g_focus_x;
+    y = g_focus_y;
+}
+
 void SetZoom(float zoom) {
     g_zoom = zoom;
+}
+
+float GetZoom() {
+    return g_zoom;
 }
 
 void SetScreenRotation(float degrees) {

@@ -67,7 +67,9 @@ void EndSoftLayer();
 // (ox, oy) lands at focus + zoom x (ox + x, oy + y), turned about the focus by the screen
 // rotation; sizes are multiplied by the zoom; line widths and viewports stay device pixels.
 void SetScreenFocus(float x, float y);
+void GetScreenFocus(float& x, float& y);
 void SetZoom(float zoom);
+float GetZoom();
 void SetScreenRotation(float degrees);
 
 // Where DrawImage would put the frame's four corners (top-left, top-right, bottom-right,

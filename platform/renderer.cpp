@@ -617,6 +617,15 @@ void ClearBound() {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 }
+// A new display shows black at once. Its first swap, which sets up the window's presentation
+// and costs several frames' time, is made here rather than in the first frame.
+void ShowCleared(const GraphicsContext& ctx) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ctx.direct) ClearBound();
+    SDL_GL_SwapWindow(ctx.window);
+    ClearBound();  // the back buffer starts cleared after the swap too
+    glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
+}
 }  // namespace
 
 bool CreateTarget(GraphicsContext& ctx) {
@@ -632,6 +641,7 @@ bool CreateTarget(GraphicsContext& ctx) {
         return false;
     }
     ClearBound();
+    if (ctx.isDisplay && ctx.window) ShowCleared(ctx);
     g_target = nullptr;  // rebind on next draw
     return true;
 }

@@ -75,6 +75,15 @@ void DrawOptionsPicture() {
 
 }  // namespace
 
+Image* KeepMenuInside() {
+    SetScreenFocus(0, 0);
+    SetZoom(1);
+    SetViewport(0, 0, GW, GH);
+    SetRotation(0);
+    DrawOptionsPicture();  // kept when it was not
+    return g_inside.image;
+}
+
 void ListOptions() {
     DrawOptionsPicture();
     if (OPkey > 2) {

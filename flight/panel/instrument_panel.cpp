@@ -49,15 +49,37 @@ void DrawBandAndPlates(float bandTop) {
     DrawImage(Instru, 0, -82);
 }
 
-}  // namespace
+// The band below the world view, in device pixels; the box reaches past the bottom edge.
+float BandTop() {
+    return GH * 0.78125f;
+}
 
-void InstrumentPanel() {
-    // The band below the world view, in device pixels; the box reaches past the bottom edge.
-    const float bandTop = GH * 0.78125f;
-    const int top = Int(bandTop);
-    SetViewport(0, top, GW, GH);
+// Sets the band's viewport; gives the key its kept picture is made under.
+KeptKey BandViewport() {
+    SetViewport(0, Int(BandTop()), GW, GH);
     KeptKey key{GW, GH, GetBlend()};
     GetClsColor(key[3], key[4], key[5]);
+    return key;
+}
+
+// Draws the band and plates over the cleared rows and keeps them.
+void KeepBackdrop(const KeptKey& key) {
+    const int top = Int(BandTop());
+    Cls();  // the panel's rows as the frame starts them
+    DrawBandAndPlates(BandTop());
+    Keep(g_backdrop, key, 0, top, GW, GH - top);
+}
+
+}  // namespace
+
+Image* KeepPanelBackdrop() {
+    const KeptKey key = BandViewport();
+    if (!IsKept(g_backdrop, key)) KeepBackdrop(key);
+    return g_backdrop.image;
+}
+
+void InstrumentPanel() {
+    const KeptKey key = BandViewport();
     if (IsKept(g_backdrop, key)) {
         SetScreenFocus(0, 0);
         SetZoom(1);
@@ -66,16 +88,14 @@ void InstrumentPanel() {
         SetRotation(0);
         SetColor(255, 255, 255);
         SetAlpha(1);
-        DrawKept(g_backdrop, 0, top);
+        DrawKept(g_backdrop, 0, Int(BandTop()));
         // The drawing state the band and plates leave.
         SetAlpha(0.875f);
         SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
         SetZoom(KGH);
         SetColor(222, 222, 222);
     } else {
-        Cls();  // the panel's rows as the frame starts them
-        DrawBandAndPlates(bandTop);
-        Keep(g_backdrop, key, 0, top, GW, GH - top);
+        KeepBackdrop(key);
     }
 
     DrawNeedle(160, 20, 20, -424, -2 * REC[0]);  // elevator: up at -45, down at +45

@@ -56,6 +56,27 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
     ReleaseTestClock();
 }
 
+// The panel's and the mission menu's kept pictures are made as the flight opens: neither the
+// first frames nor the menu's opening make textures, which would hold those frames up.
+TEST(FlightLoop, TheFirstFramesAndTheMenusOpeningMakeNoTextures) {
+    ASSERT_TRUE(OpenTestFlight(1, 9000));
+    const int64_t storage = TextureStorageBytes();
+    // The first frame writes the altimeter's figure in the display's first font, before the
+    // panel texts set theirs: a glyph of a few texels, uploaded then.
+    AdvanceTestClock(16);
+    ASSERT_TRUE(FlightFrame());
+    const int64_t uploads = TextureUploadBytes();
+    for (int i = 1; i < 40; ++i) {
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    ASSERT_EQ(MENUS, 1);  // opened by itself at frame 33
+    EXPECT_EQ(TextureStorageBytes() - storage, 0);
+    EXPECT_EQ(TextureUploadBytes() - uploads, 0);
+    EndGraphics();
+    ReleaseTestClock();
+}
+
 TEST(FlightLoop, TheMissionMenuOpensItselfAndEnterStartsTheChosenMission) {
     ASSERT_TRUE(OpenTestFlight(1, 9000));
     for (int i = 0; i < 34; ++i) {

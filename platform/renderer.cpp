@@ -617,13 +617,15 @@ void ClearBound() {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 }
+
 // A new display shows black at once. Its first swap, which sets up the window's presentation
-// and costs several frames' time, is made here rather than in the first frame.
+// and costs several frames' time, is made here rather than in the first frame. The window's
+// back buffer is cleared again after it: a display drawn straight into the window starts there.
 void ShowCleared(const GraphicsContext& ctx) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ctx.direct) ClearBound();
     SDL_GL_SwapWindow(ctx.window);
-    ClearBound();  // the back buffer starts cleared after the swap too
+    ClearBound();
     glBindFramebuffer(GL_FRAMEBUFFER, ctx.fbo);
 }
 }  // namespace

@@ -19,6 +19,7 @@
 TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
     ASSERT_TRUE(OpenTestFlight(1, 5000));
     EXPECT_EQ(OPTS, 1);
+    const int cont6 = Cont6, cont15 = Cont15;  // frame phases run on from the last flight
     for (int i = 0; i < 40; ++i) {
         AdvanceTestClock(i == 10 ? 200 : 16);  // one slow frame is clamped to 50 ms
         ASSERT_TRUE(FlightFrame());
@@ -28,8 +29,8 @@ TEST(FlightLoop, FramesRunOnTheClockAndEscapeHandsBackToTheTitle) {
     }
     EXPECT_EQ(Count, 40);
     EXPECT_FLOAT_EQ(dT, 0.016f);
-    EXPECT_EQ(Cont6, 40 % 7);
-    EXPECT_EQ(Cont15, 40 % 16);
+    EXPECT_EQ(Cont6, (cont6 + 40) % 7);
+    EXPECT_EQ(Cont15, (cont15 + 40) % 16);
     EXPECT_EQ(MENUS, 1);  // the mission menu opened by itself at frame 33
     EXPECT_EQ(PAUSE, 1);
 

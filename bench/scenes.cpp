@@ -19,14 +19,11 @@ namespace {
 constexpr int kWarmUp = 30;
 }  // namespace
 
-void Company(const float (&dx)[3], const float (&dy)[3]) {
+void CompanyInSight() {
+    const float dx[3] = {-250, 200, 450}, dy[3] = {-60, 40, -120};  // ft from the player
     PLANS = 3;
     for (int i = 1; i <= 3; ++i)
         PlaceOther(i, XX[0] + dx[i - 1], YY[0] + dy[i - 1], XXd[0], RR[0], -2.5f, 60);
-}
-
-void CompanyInSight() {
-    Company({-250, 200, 450}, {-60, 40, -120});
 }
 
 void OverCarrier() {

@@ -9,9 +9,8 @@ struct Scene {
 
 inline constexpr int kSceneFrameMs = 16;  // the test clock's step per frame
 
-// The three others flying level beside the player at its speed (dx, dy from the player, ft).
-void Company(const float (&dx)[3], const float (&dy)[3]);
-// The three others within the screen at zoom step 2 and 4.
+// The three others flying level beside the player at its speed, within the screen at zoom
+// step 2 and 4.
 void CompanyInSight();
 
 // Low over the carrier's deck with the three others.

@@ -17,6 +17,13 @@ void Keep(KeptPicture& kept, const KeptKey& key, int x, int y, int w, int h) {
 }
 
 void DrawKept(const KeptPicture& kept, int x, int y) {
+    SetScreenFocus(0, 0);
+    SetZoom(1);
+    SetOrigin(0, 0);
+    SetScale(1, 1);
+    SetRotation(0);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
     const int blend = GetBlend();
     SetBlend(SOLIDBLEND);
     DrawImage(kept.image, static_cast<float>(x), static_cast<float>(y));

@@ -19,6 +19,7 @@ struct KeptPicture {
 bool IsKept(const KeptPicture& kept, const KeptKey& key);
 // Keeps the box of the back buffer at device pixel (x, y), w x h, under the key.
 void Keep(KeptPicture& kept, const KeptKey& key, int x, int y, int w, int h);
-// Copies the kept picture opaque with its top-left corner at (x, y) under the drawing state in
-// force; the blend mode stays as it was.
+// Copies the kept picture as it was grabbed, opaque, with its top-left corner at device pixel
+// (x, y). Leaves the camera at device pixels (focus 0, zoom 1), the origin at 0, scale 1,
+// rotation 0, white at alpha 1; the blend mode stays as it was.
 void DrawKept(const KeptPicture& kept, int x, int y);

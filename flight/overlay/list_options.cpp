@@ -67,8 +67,6 @@ void DrawOptionsPicture() {
     DrawClipped(Options, x1, y0, big, y1, vp);
     // The kept inside, opaque.
     SetViewport(vp[0], vp[1], vp[2], vp[3]);
-    SetOrigin(0, 0);
-    SetScale(1, 1);
     DrawKept(g_inside, x0, y0);
     PlaceMenuPicture();
 }

@@ -81,13 +81,6 @@ Image* KeepPanelBackdrop() {
 void InstrumentPanel() {
     const KeptKey key = BandViewport();
     if (IsKept(g_backdrop, key)) {
-        SetScreenFocus(0, 0);
-        SetZoom(1);
-        SetScale(1, 1);
-        SetOrigin(0, 0);
-        SetRotation(0);
-        SetColor(255, 255, 255);
-        SetAlpha(1);
         DrawKept(g_backdrop, 0, Int(BandTop()));
         // The drawing state the band and plates leave.
         SetAlpha(0.875f);

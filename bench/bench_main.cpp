@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--role") == 0) {
         if (std::strcmp(argv[2], "floor") == 0) return FloorRole(FloorKind::Plain);
         if (std::strcmp(argv[2], "textured-floor") == 0) return FloorRole(FloorKind::Textured);
+        if (std::strcmp(argv[2], "fill") == 0) return FillRole();
         if (std::strcmp(argv[2], "game") == 0) return GameRole();
         return 2;
     }

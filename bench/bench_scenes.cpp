@@ -8,7 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "bench/child.h"
+#include "bench/frames.h"
 #include "bench/scenes.h"
 #include "flight/frame_loop.h"
 #include "flight/missions.h"
@@ -57,6 +60,28 @@ void BM_SceneTexturedFloor(benchmark::State& state) {
     state.SetIterationTime(cpu / 1e3);
 }
 BENCHMARK(BM_SceneTexturedFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the software renderer asks per pixel, beside which a scene's cost can be read as pixels
+// filled: CPU of all threads per frame of the clear and swap alone, and nanoseconds per pixel
+// of a full-screen quad filled on top of it as a plain copy (a kept picture), a smoothed copy,
+// a smoothed blend of a full-size picture (the scenery) and of a quarter-size one laid over (the
+// fog's soft layer).
+void BM_FillCosts(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const ChildRun run = RunChild("fill");
+    if (!run.ok) {
+        state.SkipWithError("the fill role did not run (is there a display?)");
+        return;
+    }
+    const double clear = run.Get("clear_cpu_ms");
+    state.counters["clear_ms"] = clear;
+    for (const char* fill : {"copy", "smooth_copy", "smooth_blend", "lay_over"})
+        state.counters[std::string(fill) + "_ns_px"] =
+            (run.Get(std::string(fill) + "_cpu_ms") - clear) * 1e6 / (kFrameW * kFrameH);
+    state.SetIterationTime(clear / 1e3);
+}
+BENCHMARK(BM_FillCosts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Scene(benchmark::State& state, Scene scene) {
     const int zoom = static_cast<int>(state.range(0));

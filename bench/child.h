@@ -37,4 +37,7 @@ ChildRun RunChild(const std::string& role, int timeoutSeconds = 120);
 // (clear and swap, unpaced) or textured (one full-screen textured quad, 60 frames a second).
 enum class FloorKind { Plain, Textured };
 int FloorRole(FloorKind kind);
+// Full-screen quads filled in the ways a frame fills pixels, each unpaced after a clear, and
+// the clear and swap alone: CPU per frame of each.
+int FillRole();
 int GameRole();

@@ -2,11 +2,14 @@
 // OpenGL and SDL. The plain floor opens the window, then clears and swaps as fast as it can;
 // the textured floor draws one full-screen quad from a 1920 x 1080 RGBA texture, bilinear,
 // and swaps at 60 frames a second, as a game that shows one full picture per frame would.
+// The fill role measures what the software renderer asks per pixel filled, in the ways a frame
+// fills: a plain copy, a smoothed copy, a smoothed blend of a small picture laid over.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -50,47 +53,71 @@ GLuint QuadProgram() {
     return linked ? program : 0;
 }
 
-// A full-size picture with detail in every texel, bilinear.
-GLuint FullScreenTexture() {
-    std::vector<uint32_t> texels(static_cast<size_t>(kFrameW) * kFrameH);
-    for (int y = 0; y < kFrameH; ++y)
-        for (int x = 0; x < kFrameW; ++x)
-            texels[static_cast<size_t>(y) * kFrameW + x] =
-                0xff000000u | static_cast<uint32_t>((x * 7) & 255) << 16 |
+// A w x h picture with detail in every texel, bilinear or nearest; translucent ones vary their
+// alpha from texel to texel.
+GLuint Picture(int w, int h, bool smooth, bool translucent) {
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t alpha = translucent ? static_cast<uint32_t>(64 + (x + y) % 128) : 255;
+            texels[static_cast<size_t>(y) * w + x] =
+                alpha << 24 | static_cast<uint32_t>((x * 7) & 255) << 16 |
                 static_cast<uint32_t>((y * 5) & 255) << 8 | static_cast<uint32_t>((x ^ y) & 255);
+        }
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kFrameW, kFrameH, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return tex;
 }
 
+// The floor's window: desktop-fullscreen, 1920 x 1080 under the benchmark's display, with a
+// GL 3.3 core context current on it.
+struct FloorWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    bool Open() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameW,
+                                  kFrameH, SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (window) context = SDL_GL_CreateContext(window);
+        return context != nullptr;
+    }
+    void Show() {
+        SDL_GL_SwapWindow(window);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+    ~FloorWindow() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
 }  // namespace
 
 int FloorRole(FloorKind kind) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window =
-        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameW, kFrameH,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (!window) return 1;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) return 1;
+    FloorWindow w;
+    if (!w.Open()) return 1;
     const bool textured = kind == FloorKind::Textured;
     GLuint program = 0, vao = 0, tex = 0;
     if (textured) {
         program = QuadProgram();
         if (!program) return 1;
         glGenVertexArrays(1, &vao);
-        tex = FullScreenTexture();
+        tex = Picture(kFrameW, kFrameH, true, false);
     }
     using clock = std::chrono::steady_clock;
     const auto period = std::chrono::nanoseconds(1000000000 / 60);
@@ -105,10 +132,7 @@ int FloorRole(FloorKind kind) {
             glClearColor(0.69f, 0.73f, 0.96f, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        SDL_GL_SwapWindow(window);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        w.Show();
         if (textured) {  // 60 frames a second; a late frame starts the count afresh
             due += period;
             const auto now = clock::now();
@@ -133,8 +157,53 @@ int FloorRole(FloorKind kind) {
         glDeleteVertexArrays(1, &vao);
         glDeleteProgram(program);
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    return 0;
+}
+
+int FillRole() {
+    FloorWindow w;
+    if (!w.Open()) return 1;
+    const GLuint program = QuadProgram();
+    if (!program) return 1;
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    struct Fill {
+        const char* name;
+        GLuint picture;  // 0: clear and swap only
+        bool blended;
+    };
+    const Fill fills[] = {
+        {"clear", 0, false},
+        {"copy", Picture(kFrameW, kFrameH, false, false), false},
+        {"smooth_copy", Picture(kFrameW, kFrameH, true, false), false},
+        {"smooth_blend", Picture(kFrameW, kFrameH, true, true), true},
+        {"lay_over", Picture(kFrameW / 4, kFrameH / 4, true, true), true},
+    };
+    for (const Fill& fill : fills) {
+        if (fill.blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        auto frame = [&] {
+            glClearColor(0.69f, 0.73f, 0.96f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            if (fill.picture) {
+                glBindTexture(GL_TEXTURE_2D, fill.picture);
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            }
+            w.Show();
+        };
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+        const double cpu = ProcessCpuMs();
+        for (int i = 0; i < kMeasuredFrames; ++i) frame();
+        Report(std::string(fill.name) + "_cpu_ms", (ProcessCpuMs() - cpu) / kMeasuredFrames);
+    }
+    for (const Fill& fill : fills) glDeleteTextures(1, &fill.picture);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
     return 0;
 }

@@ -28,6 +28,14 @@ void DrawNeedle(int r, int g, int b, float x, float rotation) {
 // force, so they are drawn once, kept as a picture of the panel's rows and copied opaque.
 KeptPicture g_backdrop;
 
+// The state the plates, needles and figures are drawn in: panel units (the screen's bottom
+// middle, 768 units high), light grey.
+void PanelUnits() {
+    SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
+    SetZoom(KGH);
+    SetColor(222, 222, 222);
+}
+
 // The band below the world view, then the side plates and the gauges' plate, in panel units.
 void DrawBandAndPlates(float bandTop) {
     SetAlpha(0.875f);
@@ -37,11 +45,7 @@ void DrawBandAndPlates(float bandTop) {
     SetRotation(0);
     DrawRect(0, bandTop, static_cast<float>(GW), static_cast<float>(GH));
 
-    // From here on in panel units: the screen's bottom middle, 768 units high.
-    SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
-    SetZoom(KGH);
-
-    SetColor(222, 222, 222);
+    PanelUnits();
     if (GW > 1024) {  // wide screens show the side plates beside the gauges
         DrawImage(InstruW, 768, -82);
         DrawImage(InstruW, -768, -82);
@@ -82,11 +86,8 @@ void InstrumentPanel() {
     const KeptKey key = BandViewport();
     if (IsKept(g_backdrop, key)) {
         DrawKept(g_backdrop, 0, Int(BandTop()));
-        // The drawing state the band and plates leave.
-        SetAlpha(0.875f);
-        SetScreenFocus(static_cast<float>(GWH), static_cast<float>(GH));
-        SetZoom(KGH);
-        SetColor(222, 222, 222);
+        SetAlpha(0.875f);  // as the band and plates leave it
+        PanelUnits();
     } else {
         KeepBackdrop(key);
     }

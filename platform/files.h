@@ -29,13 +29,15 @@ bool CreateFile(const std::string& path);
 Stream* ReadFile(const std::string& path);
 // Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
 Stream* WriteFile(const std::string& path);
-// Creates a new file named prefix, a dot and random letters, exclusively and without
-// following a link, and opens it for writing; path receives its name. nullptr on failure.
-Stream* CreateUniqueFile(const std::string& prefix, std::string& path);
-// Deletes what CreateUniqueFile made with this prefix (an absolute path) and left behind: the
-// regular files of this user under such a name, never a link, last written at least
+// Creates a new file beside target, to be renamed over it: in target's directory, named a dot,
+// target's name, ".zk-save-" and eight random letters or digits (".ZKPrefs1B.zk-save-k3v9q0xa"),
+// exclusively and without following a link, and opens it for writing; path receives its name.
+// nullptr on failure.
+Stream* CreateUniqueFile(const std::string& target, std::string& path);
+// Deletes what CreateUniqueFile made for target (an absolute path) and left behind: the regular
+// files of this user under exactly such a name, never a link, last written at least
 // minAgeSeconds ago. A younger one may belong to a write still going on in another process.
-void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds);
+void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds);
 // Closes and frees any stream (null is ignored). For a file stream, false when a read or write
 // through it failed or the close reported an error: the file may not hold what was written.
 bool CloseFile(Stream* stream);

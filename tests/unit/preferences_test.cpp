@@ -381,16 +381,27 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         bool old;  // last written an hour ago, else just now
         bool removed;
     } cases[] = {
-        {"ZKPrefs1B.abcd1234", kFile, true, true},    // left by a save that was killed
-        {"ZKPrefs1B.zzzz9999", kFile, false, false},  // may be a save running elsewhere now
-        {"ZKPrefs1B.tmp", kFile, true, false},        // not a name the game gives
-        {"ZKPrefs1B.abcd12345", kFile, true, false},
-        {"ZKPrefs1B.ABCD1234", kFile, true, false},
+        {".ZKPrefs1B.zk-save-abcd1234", kFile, true, true},  // left by a save that was killed
+        {".ZKPrefs1B.zk-save-0000zzzz", kFile, true, true},
+        {".ZKPrefs1B.zk-save-zzzz9999", kFile, false, false},  // may be a save running now
+        // What a player may keep beside the settings, however old.
+        {"ZKPrefs1B", kFile, true, false},
+        {"ZKPrefs1B.20240101", kFile, true, false},
+        {"ZKPrefs1B.original", kFile, true, false},
+        {"ZKPrefs1B.settings", kFile, true, false},
         {"ZKPrefs1B.unreadable", kFile, true, false},
-        {"ZKPrefs2A.abcd1234", kFile, true, false},
-        {"ZKPrefs1B.link1234", kLink, true, false},  // to an old file: still a link
-        {"ZKPrefs1B.dirs1234", kDir, true, false},
-        {"ZKPrefs1B.nobody12", kFile, true, false},  // given to another user below
+        {"ZKPrefs1B.unreadable-2", kFile, true, false},
+        {"ZKPrefs1B.abcd1234", kFile, true, false},  // as earlier versions named their own
+        {"ZKPrefs1B.tmp", kFile, true, false},
+        {"ZKPrefs1B.zk-save-abcd1234", kFile, true, false},
+        // Near the game's own name, but not it.
+        {".ZKPrefs1B.zk-save-abcd12345", kFile, true, false},
+        {".ZKPrefs1B.zk-save-abcd123", kFile, true, false},
+        {".ZKPrefs1B.zk-save-ABCD1234", kFile, true, false},
+        {".ZKPrefs2A.zk-save-abcd1234", kFile, true, false},
+        {".ZKPrefs1B.zk-save-link1234", kLink, true, false},  // to an old file: still a link
+        {".ZKPrefs1B.zk-save-dirs1234", kDir, true, false},
+        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},  // given to another user below
     };
     const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
@@ -403,13 +414,52 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
         }
     }
-    const bool othersFile = lchown((dir_ + "ZKPrefs1B.nobody12").c_str(), 65534, 65534) == 0;
+    const std::string others = ".ZKPrefs1B.zk-save-nobody12";
+    const bool othersFile = lchown((dir_ + others).c_str(), 65534, 65534) == 0;
     InitZKprefs();
     for (const Case& c : cases) {
-        if (c.name == "ZKPrefs1B.nobody12" && !othersFile) continue;  // only root gives files away
+        if (c.name == others && !othersFile) continue;  // only root gives files away
         EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
     }
     EXPECT_TRUE(fs::exists(stale));
+    EXPECT_EQ(Name, "ZKPrefs1B");  // and the settings file is read as ever
+}
+
+TEST_F(PrefsTest, ASaveKilledPartWayLeavesAHiddenFileThatAStartTenMinutesLaterRemoves) {
+    InitZKprefs();
+    GW = 1024;
+    ASSERT_TRUE(WritZKprefs());
+    const std::set<std::string> saved = Entries();
+    const std::string before = Bytes(dir_ + "ZKPrefs1B");
+    // A size limit whose signal is left to kill ends the save after its first bytes.
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{10, 10}, noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        GW = 1920;
+        WritZKprefs();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    std::set<std::string> left = Entries();
+    for (const std::string& name : saved) left.erase(name);
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temp = *left.begin();
+    EXPECT_TRUE(temp.starts_with(".ZKPrefs1B.")) << temp;  // hidden, beside the file it replaces
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
+
+    InitZKprefs();  // soon after: it may be a save still going on
+    EXPECT_TRUE(fs::exists(dir_ + temp));
+    const timespec tenMinutesAgo[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir_ + temp).c_str(), tenMinutesAgo, 0), 0);
+    InitZKprefs();
+    EXPECT_EQ(Entries(), saved);
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
 }
 
 TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {

@@ -230,6 +230,16 @@ bool PrivateDir(const std::string& path) {
     return true;
 }
 
+bool WritableDir(const std::string& path) {
+    // With the effective ids, the ones files are made with.
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || Fail(errno);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
     if (path.empty()) return Fail(ENOENT);
     if (FileType(path) == FILETYPE_DIR) return true;

@@ -18,6 +18,11 @@ std::string HomeDirectory();
 // True when the path is a directory (links followed) that the user owns and that neither the
 // group nor others may write: nobody else can put files or links in it. FileError says why not.
 bool PrivateDir(const std::string& path);
+// True when the user may make, rename and delete files in the directory: false on a read-only
+// file system, for root too. FileError says why not.
+bool WritableDir(const std::string& path);
+// True when the path itself is a symbolic link.
+bool IsLink(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);

@@ -46,10 +46,13 @@ void NotRead(const std::string& path) {
     if (path == Path + kWritten && FileType(path) != FILETYPE_DIR) g_keepWritten = true;
 }
 
-// Opens a settings file into File.
+// Opens a settings file into File. A link reads as empty: where it points is not read.
 void OpenToRead(const std::string& path) {
     File = ReadFile(path);
-    if (!File && !FileWasMissing()) NotRead(path);
+    if (!File && !FileWasMissing())
+        NotRead(path);
+    else if (File && IsLink(path))
+        Say("settings file " + path + " not read: a symbolic link, which is not followed");
 }
 
 // Closes File; false, with the file named, when a read failed.
@@ -148,6 +151,8 @@ void InitZKprefs() {
         Path.clear();
         return;
     }
+    // Still read from; only saves fail there.
+    if (!WritableDir(Path)) Say("settings directory " + Path + " not writable: " + FileError());
     DeleteStaleUniqueFiles(Path + kWritten, kStaleSeconds);
     for (const char* candidate : kCandidates) {
         const std::string full = Path + candidate;

@@ -18,9 +18,10 @@ extern uint8_t Dirc;       // non-zero when the directory was found
 // "ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A" whose first line is the marker, creating each
 // missing candidate it looks at as an empty file. A link among them is neither followed nor
 // read. A directory that the user does not own or that others may write is not used: Path is
-// left empty, nothing is read and saves fail. A directory or file not used or not read is named
-// on standard error with the reason. Temporary files that saves cut short left in the
-// directory more than ten minutes ago are deleted.
+// left empty, nothing is read and saves fail. Named on standard error with the reason: a
+// directory or file not used or not read, a link among them too, and a directory the user
+// cannot write (read as usual; saves fail there). Temporary files that saves cut short left in
+// the directory more than ten minutes ago are deleted.
 void InitZKprefs();
 // Reads the chosen file when it carries the marker, and brings the values into range.
 void ReadZKprefs();

@@ -35,13 +35,25 @@ bool Fail(const char* why) {
     return false;
 }
 
-// The names CreateUniqueFile gives: the prefix, a dot and this many of these letters.
+// The names CreateUniqueFile gives beside a file: a dot, the file's name, this infix and this
+// many of these letters. Hidden and marked as the game's own, it is no name a player gives a
+// copy of the file, so the clean-up can remove such files without touching the player's.
+constexpr char kUniqueInfix[] = ".zk-save-";
 constexpr char kUniqueLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kUniqueLength = 8;
 
-bool IsUniqueName(const std::string& prefix, const std::string& name) {
-    return name.size() == prefix.size() + 1 + kUniqueLength && name.starts_with(prefix + ".") &&
-           name.find_first_not_of(kUniqueLetters, prefix.size() + 1) == std::string::npos;
+// The directory of path, with its trailing slash (empty for a bare name), and the start of
+// every unique name for it in that directory.
+std::string DirectoryOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+std::string UniqueStem(const std::string& path) {
+    return "." + path.substr(path.rfind('/') + 1) + kUniqueInfix;
+}
+
+bool IsUniqueName(const std::string& stem, const std::string& name) {
+    return name.size() == stem.size() + kUniqueLength && name.starts_with(stem) &&
+           name.find_first_not_of(kUniqueLetters, stem.size()) == std::string::npos;
 }
 
 class FileStream final : public Stream {
@@ -218,6 +230,16 @@ bool PrivateDir(const std::string& path) {
     return true;
 }
 
+bool WritableDir(const std::string& path) {
+    // With the effective ids, the ones files are made with.
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || Fail(errno);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
     if (path.empty()) return Fail(ENOENT);
     if (FileType(path) == FILETYPE_DIR) return true;
@@ -267,14 +289,16 @@ Stream* WriteFile(const std::string& path) {
     return OpenFd(path, O_WRONLY | O_CREAT | O_TRUNC, false, true);
 }
 
-Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
+Stream* CreateUniqueFile(const std::string& target, std::string& path) {
+    // In the target's directory, so that a rename over the target is atomic.
+    const std::string stem = DirectoryOf(target) + UniqueStem(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char bytes[kUniqueLength];
         if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
             Fail(errno);
             return nullptr;
         }
-        std::string name = prefix + ".";
+        std::string name = stem;
         for (unsigned char b : bytes) name += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -290,15 +314,14 @@ Stream* CreateUniqueFile(const std::string& prefix, std::string& path) {
     return nullptr;
 }
 
-void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds) {
-    const size_t slash = prefix.rfind('/');
-    if (slash == std::string::npos) return;
-    DIR* dir = ::opendir(prefix.substr(0, slash + 1).c_str());
+void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds) {
+    if (target.find('/') == std::string::npos) return;
+    DIR* dir = ::opendir(DirectoryOf(target).c_str());
     if (!dir) return;
-    const std::string base = prefix.substr(slash + 1);
+    const std::string stem = UniqueStem(target);
     const time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsUniqueName(base, entry->d_name)) continue;
+        if (!IsUniqueName(stem, entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime >= minAgeSeconds)

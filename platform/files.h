@@ -18,6 +18,11 @@ std::string HomeDirectory();
 // True when the path is a directory (links followed) that the user owns and that neither the
 // group nor others may write: nobody else can put files or links in it. FileError says why not.
 bool PrivateDir(const std::string& path);
+// True when the user may make, rename and delete files in the directory: false on a read-only
+// file system, for root too. FileError says why not.
+bool WritableDir(const std::string& path);
+// True when the path itself is a symbolic link.
+bool IsLink(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
@@ -29,13 +34,15 @@ bool CreateFile(const std::string& path);
 Stream* ReadFile(const std::string& path);
 // Opens a file for writing at its start, created or emptied; nullptr when it cannot be opened.
 Stream* WriteFile(const std::string& path);
-// Creates a new file named prefix, a dot and random letters, exclusively and without
-// following a link, and opens it for writing; path receives its name. nullptr on failure.
-Stream* CreateUniqueFile(const std::string& prefix, std::string& path);
-// Deletes what CreateUniqueFile made with this prefix (an absolute path) and left behind: the
-// regular files of this user under such a name, never a link, last written at least
+// Creates a new file beside target, to be renamed over it: in target's directory, named a dot,
+// target's name, ".zk-save-" and eight random letters or digits (".ZKPrefs1B.zk-save-k3v9q0xa"),
+// exclusively and without following a link, and opens it for writing; path receives its name.
+// nullptr on failure.
+Stream* CreateUniqueFile(const std::string& target, std::string& path);
+// Deletes what CreateUniqueFile made for target (an absolute path) and left behind: the regular
+// files of this user under exactly such a name, never a link, last written at least
 // minAgeSeconds ago. A younger one may belong to a write still going on in another process.
-void DeleteStaleUniqueFiles(const std::string& prefix, int minAgeSeconds);
+void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds);
 // Closes and frees any stream (null is ignored). For a file stream, false when a read or write
 // through it failed or the close reported an error: the file may not hold what was written.
 bool CloseFile(Stream* stream);

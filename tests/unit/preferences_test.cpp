@@ -5,6 +5,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,25 +92,15 @@ private:
     int pipe_[2];
 };
 
-// Runs body in a child process as a user who is not root (nobody when the tests run as root,
-// who reads any file; everything under tree is given to nobody first). Returns the child's exit
-// status (-1 when it did not exit) and what it wrote on standard error.
-int RunAsUser(const fs::path& tree, const std::function<int()>& body, std::string& err) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0) {
-        lchown(tree.c_str(), kNobody, kNobody);
-        for (const auto& e : fs::recursive_directory_iterator(tree))
-            lchown(e.path().c_str(), kNobody, kNobody);
-    }
+// Runs body in a child process. Returns the child's exit status (-1 when it did not exit) and
+// what it wrote on standard error.
+int RunInChild(const std::function<int()>& body, std::string& err) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return -1;
     std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], 2);
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(125);
         _exit(body());
     }
     close(out[1]);
@@ -118,6 +110,57 @@ int RunAsUser(const fs::path& tree, const std::function<int()>& body, std::strin
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs body in a child process as a user who is not root (nobody when the tests run as root,
+// who reads any file; everything under tree is given to nobody first).
+int RunAsUser(const fs::path& tree, const std::function<int()>& body, std::string& err) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        lchown(tree.c_str(), kNobody, kNobody);
+        for (const auto& e : fs::recursive_directory_iterator(tree))
+            lchown(e.path().c_str(), kNobody, kNobody);
+    }
+    return RunInChild(
+        [&] {
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                return 125;
+            return body();
+        },
+        err);
+}
+
+// The exit status of a child that could not set up a read-only file system.
+constexpr int kNoReadOnlyMount = 124;
+
+bool WriteText(const char* path, const std::string& text) {
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
+    if (fd >= 0) close(fd);
+    return ok;
+}
+
+// Runs body in a child process that sees, at the directory dir, a new file system holding
+// what fill puts there, mounted read-only: in a user namespace of its own, where even root
+// cannot write it. kNoReadOnlyMount when the system lets no process make one.
+int RunOnReadOnlyFileSystem(const std::string& dir, const std::function<void()>& fill,
+                            const std::function<int()>& body, std::string& err) {
+    return RunInChild(
+        [&] {
+            const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+                !WriteText("/proc/self/setgroups", "deny") ||
+                !WriteText("/proc/self/uid_map", uid + " " + uid + " 1") ||
+                !WriteText("/proc/self/gid_map", gid + " " + gid + " 1") ||
+                mount("zk-prefs", dir.c_str(), "tmpfs", 0, "mode=0700") != 0)
+                return kNoReadOnlyMount;
+            fill();
+            if (mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                return kNoReadOnlyMount;
+            return body();
+        },
+        err);
 }
 
 class PrefsTest : public ::testing::Test {
@@ -381,16 +424,27 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         bool old;  // last written an hour ago, else just now
         bool removed;
     } cases[] = {
-        {"ZKPrefs1B.abcd1234", kFile, true, true},    // left by a save that was killed
-        {"ZKPrefs1B.zzzz9999", kFile, false, false},  // may be a save running elsewhere now
-        {"ZKPrefs1B.tmp", kFile, true, false},        // not a name the game gives
-        {"ZKPrefs1B.abcd12345", kFile, true, false},
-        {"ZKPrefs1B.ABCD1234", kFile, true, false},
+        {".ZKPrefs1B.zk-save-abcd1234", kFile, true, true},  // left by a save that was killed
+        {".ZKPrefs1B.zk-save-0000zzzz", kFile, true, true},
+        {".ZKPrefs1B.zk-save-zzzz9999", kFile, false, false},  // may be a save running now
+        // What a player may keep beside the settings, however old.
+        {"ZKPrefs1B", kFile, true, false},
+        {"ZKPrefs1B.20240101", kFile, true, false},
+        {"ZKPrefs1B.original", kFile, true, false},
+        {"ZKPrefs1B.settings", kFile, true, false},
         {"ZKPrefs1B.unreadable", kFile, true, false},
-        {"ZKPrefs2A.abcd1234", kFile, true, false},
-        {"ZKPrefs1B.link1234", kLink, true, false},  // to an old file: still a link
-        {"ZKPrefs1B.dirs1234", kDir, true, false},
-        {"ZKPrefs1B.nobody12", kFile, true, false},  // given to another user below
+        {"ZKPrefs1B.unreadable-2", kFile, true, false},
+        {"ZKPrefs1B.abcd1234", kFile, true, false},  // as earlier versions named their own
+        {"ZKPrefs1B.tmp", kFile, true, false},
+        {"ZKPrefs1B.zk-save-abcd1234", kFile, true, false},
+        // Near the game's own name, but not it.
+        {".ZKPrefs1B.zk-save-abcd12345", kFile, true, false},
+        {".ZKPrefs1B.zk-save-abcd123", kFile, true, false},
+        {".ZKPrefs1B.zk-save-ABCD1234", kFile, true, false},
+        {".ZKPrefs2A.zk-save-abcd1234", kFile, true, false},
+        {".ZKPrefs1B.zk-save-link1234", kLink, true, false},  // to an old file: still a link
+        {".ZKPrefs1B.zk-save-dirs1234", kDir, true, false},
+        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},  // given to another user below
     };
     const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
@@ -403,13 +457,52 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
         }
     }
-    const bool othersFile = lchown((dir_ + "ZKPrefs1B.nobody12").c_str(), 65534, 65534) == 0;
+    const std::string others = ".ZKPrefs1B.zk-save-nobody12";
+    const bool othersFile = lchown((dir_ + others).c_str(), 65534, 65534) == 0;
     InitZKprefs();
     for (const Case& c : cases) {
-        if (c.name == "ZKPrefs1B.nobody12" && !othersFile) continue;  // only root gives files away
+        if (c.name == others && !othersFile) continue;  // only root gives files away
         EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
     }
     EXPECT_TRUE(fs::exists(stale));
+    EXPECT_EQ(Name, "ZKPrefs1B");  // and the settings file is read as ever
+}
+
+TEST_F(PrefsTest, ASaveKilledPartWayLeavesAHiddenFileThatAStartTenMinutesLaterRemoves) {
+    InitZKprefs();
+    GW = 1024;
+    ASSERT_TRUE(WritZKprefs());
+    const std::set<std::string> saved = Entries();
+    const std::string before = Bytes(dir_ + "ZKPrefs1B");
+    // A size limit whose signal is left to kill ends the save after its first bytes.
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{10, 10}, noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        GW = 1920;
+        WritZKprefs();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    std::set<std::string> left = Entries();
+    for (const std::string& name : saved) left.erase(name);
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temp = *left.begin();
+    EXPECT_TRUE(temp.starts_with(".ZKPrefs1B.")) << temp;  // hidden, beside the file it replaces
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
+
+    InitZKprefs();  // soon after: it may be a save still going on
+    EXPECT_TRUE(fs::exists(dir_ + temp));
+    const timespec tenMinutesAgo[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir_ + temp).c_str(), tenMinutesAgo, 0), 0);
+    InitZKprefs();
+    EXPECT_EQ(Entries(), saved);
+    EXPECT_EQ(Bytes(dir_ + "ZKPrefs1B"), before);
 }
 
 TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
@@ -421,6 +514,12 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
         for (const auto& e : fs::directory_iterator(elsewhere)) names.insert(e.path().filename());
         return names;
     };
+    // Each link is named, once, at start-up.
+    std::vector<std::string> notRead;
+    for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
+        notRead.push_back("Zerkavo: settings file " + dir_ + f +
+                          " not read: a symbolic link, which is not followed");
+    StderrCapture err;
     // Three links to missing files: start-up creates nothing at their targets.
     for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
         fs::create_symlink(elsewhere / (std::string("missing-") + f), dir_ + f);
@@ -430,6 +529,7 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     EXPECT_EQ(Name, "ZKprefs1A");
     for (const char* f : {"ZKPrefs2A", "ZKPrefs1B", "ZKPrefs1A"})
         EXPECT_TRUE(fs::is_symlink(dir_ + f)) << f;
+    EXPECT_EQ(err.Lines(), notRead);
 
     // A link to a marked file is not read either.
     Put((elsewhere / "marked").string(), MarkedWithSize(1366, 768));
@@ -439,6 +539,7 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     ReadZKprefs();
     EXPECT_EQ(Name, "ZKprefs1A");
     EXPECT_EQ(GW, 0);
+    EXPECT_EQ(err.Lines(), notRead);
 
     // The save replaces the link itself.
     GW = 1920;
@@ -446,6 +547,77 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
     EXPECT_EQ(made(), std::set<std::string>{"marked"});
     EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
+    EXPECT_EQ(err.Lines(), std::vector<std::string>{});
+}
+
+TEST_F(PrefsTest, StartUpNamesADirectoryThePlayerCannotWriteAndALinkItDidNotRead) {
+    const std::string twoA = dir_ + "ZKPrefs2A", oneB = dir_ + "ZKPrefs1B";
+    const std::string elsewhere = (root_ / "elsewhere").string();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int32_t gw;       // what start-up read
+        std::string err;  // what it said
+    } cases[] = {
+        {"a first start", [&] { fs::create_directories(root_ / "config"); }, 0, ""},
+        {"a directory of regular files",
+         [&] {
+             fs::create_directories(dir_);
+             Put(twoA, MarkedWithSize(1366, 768));
+         },
+         1366, ""},
+        {"a directory the player cannot write",
+         [&] {
+             fs::create_directories(dir_);
+             Put(twoA, MarkedWithSize(1366, 768));
+             fs::permissions(dir_, fs::perms(0500));
+         },
+         1366, "Zerkavo: settings directory " + dir_ + " not writable: Permission denied\n"},
+        {"a link to a marked file before a marked file",
+         [&] {
+             fs::create_directories(dir_);
+             Put(elsewhere, MarkedWithSize(1366, 768));
+             fs::create_symlink(elsewhere, twoA);
+             Put(oneB, MarkedWithSize(1280, 1024));
+         },
+         1280,
+         "Zerkavo: settings file " + twoA + " not read: a symbolic link, which is not followed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        c.make();
+        std::string err;
+        // As a user who is not root: root may write where the player may not.
+        const int status = RunAsUser(
+            root_,
+            [&] {
+                InitZKprefs();
+                ReadZKprefs();
+                return GW == c.gw ? 0 : 1;
+            },
+            err);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(err, c.err);
+    }
+}
+
+TEST_F(PrefsTest, ADirectoryOnAReadOnlyFileSystemIsNamedAndStillRead) {
+    fs::create_directories(dir_);
+    std::string err;
+    const int status = RunOnReadOnlyFileSystem(
+        dir_, [&] { Put(dir_ + "ZKPrefs2A", MarkedWithSize(1366, 768)); },
+        [] {
+            InitZKprefs();
+            ReadZKprefs();
+            return GW == 1366 ? 0 : 1;
+        },
+        err);
+    if (status == kNoReadOnlyMount) GTEST_SKIP() << "no read-only file system can be made here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err,
+              "Zerkavo: settings directory " + dir_ + " not writable: Read-only file system\n");
 }
 
 TEST_F(PrefsTest, AFileThatCouldNotBeReadIsKeptAsideWhenTheSaveReplacesIt) {

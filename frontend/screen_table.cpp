@@ -5,8 +5,10 @@
 #include "frontend/dialogs.h"
 #include "frontend/save_prompt.h"
 #include "frontend/title.h"
+#include "platform/gui.h"
 
-Screen RunFrontEndScreen(Screen screen) {
+namespace {
+Screen RunScreen(Screen screen) {
     switch (screen) {
         case Screen::Title:
             return TitleChoices();
@@ -25,4 +27,12 @@ Screen RunFrontEndScreen(Screen screen) {
             break;
     }
     return Screen::Finish;
+}
+}  // namespace
+
+Screen RunFrontEndScreen(Screen screen) {
+    const Screen next = RunScreen(screen);
+    // The screen's gadget handles ended with it, so the gadgets it freed can go.
+    ReleaseFreedGadgets();
+    return next;
 }

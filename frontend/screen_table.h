@@ -4,7 +4,8 @@
 #include "game/screen.h"
 
 // Runs one front-end screen and returns the screen it hands over to; a screen that is not
-// the front end's hands over to Finish.
+// the front end's hands over to Finish. The memory of the gadgets the screen freed is given
+// back as it hands over.
 Screen RunFrontEndScreen(Screen screen);
 
 // The minimum-width message: a small window with the reason and an OK button; returns once

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <tuple>
 
@@ -21,13 +20,12 @@ namespace {
 
 Gadget g_desktop;
 std::vector<Gadget*>& g_windows = *new std::vector<Gadget*>;
-// Freed gadgets stay allocated (and inert) for a while, so that a handle still held does
-// nothing and is no new gadget: the newest kFreedKept, more than any screen makes. An older
-// one is deleted together with the events still waiting with it as their source, so that no
-// event can name a gadget made later at the same address. Like the window list, the queue
-// itself is never destroyed, so nothing in it dangles at exit.
-constexpr size_t kFreedKept = 256;
-std::deque<Gadget*>& g_freed = *new std::deque<Gadget*>;
+// Freed gadgets stay allocated (and inert) until ReleaseFreedGadgets, so that a handle still
+// held does nothing and is no new gadget. They are deleted then together with the events
+// still waiting with them as their source, so that no event can name a gadget made later at
+// the same address. Like the window list, the list itself is never destroyed, so nothing in
+// it dangles at exit.
+std::vector<Gadget*>& g_freed = *new std::vector<Gadget*>;
 Gadget* g_active = nullptr;   // the window that has the keyboard
 Gadget* g_capture = nullptr;  // the gadget the left mouse button went down on
 Uint32 g_compose_event = 0;
@@ -378,6 +376,10 @@ namespace gui {
 
 bool Alive(const Gadget* g) {
     return g && !g->freed;
+}
+
+size_t FreedCount() {
+    return g_freed.size();
 }
 
 Gadget* WindowOf(Gadget* g) {
@@ -760,12 +762,14 @@ void FreeGadget(Gadget* g) {
         g_freed[i]->parent = nullptr;
         g_freed[i]->children = {};
     }
-    while (g_freed.size() > kFreedKept) {
-        Gadget* oldest = g_freed.front();
-        g_freed.pop_front();
-        ForgetEventSource(oldest);
-        delete oldest;
+}
+
+void ReleaseFreedGadgets() {
+    for (Gadget* g : g_freed) {
+        ForgetEventSource(g);
+        delete g;
     }
+    g_freed.clear();
 }
 
 void ActivateGadget(Gadget* g) {

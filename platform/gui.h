@@ -88,8 +88,14 @@ Gadget* CreateSlider(int x, int y, int width, int height, Gadget* parent,
 Gadget* CreateCanvas(int x, int y, int width, int height, Gadget* parent, int style = 0);
 Gadget* CreateListBox(int x, int y, int width, int height, Gadget* parent, int style = 0);
 
-// Frees the gadget with every gadget in it; a window closes.
+// Frees the gadget with every gadget in it; a window closes. Their handles stay safe to pass
+// until ReleaseFreedGadgets: every call on them does nothing (queries answer 0, "", nullptr,
+// -1 or hidden), and no gadget made meanwhile has one of them.
 void FreeGadget(Gadget* gadget);
+// Gives back the memory of the gadgets freed so far and drops the events still naming them.
+// Only where no handle of a freed gadget is used again: the screens call it when one hands
+// over to the next, since a screen's handles end with it.
+void ReleaseFreedGadgets();
 
 // Windows: brought to the front with the keyboard. Other gadgets: given the keyboard focus,
 // their window brought to the front.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ namespace gui {
 bool HandleSdlEvent(const SDL_Event& event);
 
 bool Alive(const Gadget* g);
+// Freed gadgets whose memory ReleaseFreedGadgets has not given back yet.
+size_t FreedCount();
 Gadget* WindowOf(Gadget* g);
 Gadget* WindowFromId(Uint32 windowId);
 Gadget* ActiveWindow();

@@ -206,6 +206,10 @@ std::vector<Posted> Drain() {
     return got;
 }
 
+size_t FreedGadgets() {
+    return gui::FreedCount();
+}
+
 Gadget* FocusedGadget(Gadget* window) {
     return gui::Alive(window) && gui::Alive(window->focus) ? window->focus : nullptr;
 }

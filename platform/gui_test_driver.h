@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct Posted {
 std::vector<Posted> Drain();
 
 // State that the game's calls do not show.
+// Freed gadgets whose memory is not given back yet.
+size_t FreedGadgets();
 Gadget* FocusedGadget(Gadget* window);
 Gadget* KeyWindow();
 bool Pressed(const Gadget* button);

@@ -193,9 +193,12 @@ int ImageMaskColor(const Image* image) {
 
 const Pixmap* ImagePixmap(const Image* image, int frame) {
     if (!image || frame < 0 || frame >= ImageFrames(image)) return nullptr;
-    // A freed pixel map is made again: the image shows the same pixels either way.
-    const ImageFrameData& f = image->frames[static_cast<size_t>(frame)];
-    if (!f.pixels) RestorePixels(*const_cast<Image*>(image));
+    // A freed pixel map is made again: the image shows the same pixels either way. Asked for,
+    // the maps stay from now on, so that no upload frees what the caller holds.
+    Image& owner = *const_cast<Image*>(image);
+    owner.pixelsInTextures = false;
+    const ImageFrameData& f = owner.frames[static_cast<size_t>(frame)];
+    if (!f.pixels) RestorePixels(owner);
     return f.pixels;
 }
 

@@ -59,14 +59,17 @@ void PrepareImages(const std::vector<Image*>& images);
 // keeps its textures in the program's memory, so the pixels would be held twice): they are
 // made again from the image's picture when needed (the textures of a display opened later,
 // ImagePixmap, LockImage). For big pictures that are only drawn. An image not loaded from a
-// picture, or whose pixels were changed (grabs, LockImage), keeps its pixel maps.
+// picture, whose pixels were changed (grabs, LockImage) or asked for (ImagePixmap), keeps its
+// pixel maps.
 void KeepPixelsInTextures(Image* image);
 
 // Copies the current back buffer's block at device pixel (x, y) of the image's size into
 // the frame; outside the buffer is transparent; masked with the mask colour in force now.
 void GrabImage(Image* image, int x, int y, int frame = 0);
 
-// The frame's CPU pixel map (RGBA32), or nullptr.
+// The frame's CPU pixel map (RGBA32), or nullptr. It stays valid, whatever is drawn or
+// uploaded meanwhile, until the image is freed or a grab replaces the frame's pixels
+// (LockImage changes them in place); the image keeps its pixel maps from then on.
 const Pixmap* ImagePixmap(const Image* image, int frame = 0);
 // The frame's pixel map to change in place; UnlockImage makes the change reach the screen.
 Pixmap* LockImage(Image* image, int frame = 0);

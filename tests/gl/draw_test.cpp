@@ -901,3 +901,41 @@ TEST_F(DisplayTest, PicturesKeptInTexturesFreeTheirMapsAndShowAndGiveTheSamePixe
         FreeImage(kept);
     }
 }
+
+TEST_F(DisplayTest, PixelsAskedOfAPictureKeptInTexturesStayThroughDrawsAndNewDisplays) {
+    RegisterEmbeddedFiles();
+    SetMaskColor(255, 255, 255);
+    const auto load = [] {
+        return LoadAnimImage(EmbeddedUrl("Grafix/Carrier.png"), 101, 180, 0, 8, 11);
+    };
+    Image* plain = load();
+    Image* kept = load();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(kept, nullptr);
+    KeepPixelsInTextures(kept);
+    SetMaskColor(0, 0, 0);
+    const auto drawAll = [&] {
+        Cls();
+        for (int k = 0; k < ImageFrames(kept); ++k)
+            DrawImage(kept, static_cast<float>(k % 4) * 70, static_cast<float>(k / 4) * 90, k);
+        Flip(0);
+    };
+    // One frame's pixels asked for before its first upload, another's once an upload had
+    // freed them; each held across draws that upload and a new display that uploads again.
+    const Pixmap* first = ImagePixmap(kept, 0);
+    drawAll();
+    const Pixmap* later = ImagePixmap(kept, 5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(later, nullptr);
+    drawAll();
+    EndGraphics();
+    ASSERT_NE(Graphics(kW, kH, 32, 60, 2), nullptr);
+    ResetState();
+    drawAll();
+    EXPECT_EQ(first->pixels, ImagePixmap(plain, 0)->pixels);
+    EXPECT_EQ(later->pixels, ImagePixmap(plain, 5)->pixels);
+    EXPECT_EQ(ImagePixmap(kept, 0), first);
+    EXPECT_EQ(ImagePixmap(kept, 5), later);
+    FreeImage(plain);
+    FreeImage(kept);
+}

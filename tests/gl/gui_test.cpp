@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/events.h"
@@ -37,6 +39,7 @@ protected:
         FreeGadget(win_);
         guitest::Pump();
         FlushEvents();
+        ReleaseFreedGadgets();
     }
     Gadget* win_ = nullptr;
 };
@@ -470,7 +473,76 @@ TEST_F(GuiTest, FreeingAWindowFreesItsGadgetsAndTheirEventsMatchNothingLater) {
     EXPECT_NE(actions[0].source, fresh);
 }
 
-TEST_F(GuiTest, FreedGadgetsGiveTheirMemoryBackAtLastAndTheirWaitingEventsGoWithThem) {
+// Every call of the layer on a freed gadget: each does nothing, answers as for no gadget and
+// makes no gadget in it.
+void ExpectInert(Gadget* g, const Pixmap& picture) {
+    FreeGadget(g);
+    ActivateGadget(g);
+    HideGadget(g);
+    ShowGadget(g);
+    EXPECT_TRUE(GadgetHidden(g));
+    EXPECT_EQ(GadgetX(g) | GadgetY(g) | GadgetWidth(g) | GadgetHeight(g), 0);
+    EXPECT_EQ(ClientWidth(g) | ClientHeight(g), 0);
+    SetGadgetText(g, "Back");
+    EXPECT_EQ(GadgetText(g), "");
+    SetGadgetColor(g, 1, 2, 3);
+    SetGadgetTextColor(g, 1, 2, 3);
+    SetGadgetFont(g, LookupGuiFont(GUIFONT_SANSSERIF, 20, GUIFONT_BOLD));
+    EXPECT_EQ(GadgetFont(g), nullptr);
+    SetButtonState(g, 1);
+    EXPECT_EQ(ButtonState(g), 0);
+    SetPanelPixmap(g, &picture);
+    SetSliderRange(g, 5, 9);
+    SetSliderValue(g, 7);
+    EXPECT_EQ(SliderValue(g), 0);
+    RedrawGadget(g);
+    EXPECT_EQ(CanvasGraphics(g), nullptr);
+    AddGadgetItem(g, "Row");
+    SelectGadgetItem(g, 0);
+    EXPECT_EQ(CountGadgetItems(g), 0);
+    EXPECT_EQ(GadgetItemText(g, 0), "");
+    EXPECT_EQ(SelectedGadgetItem(g), -1);
+    ClearGadgetItems(g);
+    EXPECT_EQ(CreateLabel("In", 0, 0, 10, 10, g), nullptr);
+    EXPECT_EQ(CreateButton("In", 0, 0, 10, 10, g), nullptr);
+    EXPECT_EQ(CreatePanel(0, 0, 10, 10, g), nullptr);
+    EXPECT_EQ(CreateSlider(0, 0, 10, 10, g), nullptr);
+    EXPECT_EQ(CreateCanvas(0, 0, 10, 10, g), nullptr);
+    EXPECT_EQ(CreateListBox(0, 0, 10, 10, g), nullptr);
+}
+
+TEST_F(GuiTest, AFreedWindowOfManyGadgetsAndEachOfThemStayInertBesideLiveOnes) {
+    std::unique_ptr<Pixmap, void (*)(Pixmap*)> picture(CreatePixmap(8, 8, PixFormat::RGBA32),
+                                                       FreePixmap);
+    Gadget* w = CreateWindow("", 0, 0, 400, 300, nullptr, WINDOW_TITLEBAR | WINDOW_CENTER);
+    Gadget* panel = CreatePanel(0, 0, 200, 100, w);
+    SetPanelPixmap(panel, picture.get());
+    Gadget* radio = CreateButton(" One", 10, 10, 60, 20, panel, BUTTON_RADIO);
+    Gadget* slider = CreateSlider(0, 120, 200, 20, w);
+    Gadget* list = CreateListBox(0, 150, 200, 60, w);
+    AddGadgetItem(list, "Row");
+    std::vector<Gadget*> freed = {w, panel, radio, slider, list, CreateCanvas(200, 0, 100, 100, w)};
+    // More than a screen makes: the freed ones outnumber any count kept back.
+    for (int i = 0; i < 300; ++i) freed.push_back(CreateLabel("Label", 0, 220, 100, 20, w));
+    Gadget* live = CreateButton("Live", 10, 10, 80, 22, win_, BUTTON_PUSH);
+    Pump();
+    Drain();
+    guitest::Click(radio);
+    Pump();
+    FreeGadget(w);
+    for (Gadget* g : freed) ExpectInert(g, *picture);
+    // A live gadget beside them works, and a new one is none of them.
+    SetGadgetText(live, "Still");
+    EXPECT_EQ(GadgetText(live), "Still");
+    Gadget* fresh = CreateLabel("Fresh", 10, 40, 80, 22, win_);
+    EXPECT_EQ(std::count(freed.begin(), freed.end(), fresh), 0);
+    guitest::Click(live);
+    Pump();
+    // The freed radio's waiting action names it still, and nothing the calls on it posted.
+    ExpectEvents(Drain(), {{GadgetAction, radio, 1}, {GadgetAction, live, 0}});
+}
+
+TEST_F(GuiTest, FreedGadgetsGiveTheirMemoryBackAtTheHandOverAndTheirWaitingEventsGoWithThem) {
     Gadget* kept = CreateButton("Kept", 10, 10, 80, 22, win_, BUTTON_PUSH);
     Gadget* gone = CreateButton("Gone", 100, 10, 80, 22, win_, BUTTON_PUSH);
     Pump();
@@ -479,13 +551,15 @@ TEST_F(GuiTest, FreedGadgetsGiveTheirMemoryBackAtLastAndTheirWaitingEventsGoWith
     Pump();
     const auto goneAddress = reinterpret_cast<uintptr_t>(gone);
     FreeGadget(gone);
-    // Gadgets made and freed as the screens make and free theirs, over and over.
+    // Gadgets made and freed as the screens make and free theirs, over and over, each screen
+    // handing over to the next.
     const auto churn = [&](int times) {
         for (int i = 0; i < times; ++i) {
             Gadget* panel = CreatePanel(0, 0, 200, 100, win_);
             CreateLabel("A label", 10, 10, 100, 20, panel);
             CreateButton("OK", 10, 40, 80, 22, panel, BUTTON_OK);
             FreeGadget(panel);
+            ReleaseFreedGadgets();
         }
     };
     churn(300);

@@ -23,7 +23,8 @@ constexpr int kRounds = 100;
 constexpr int kHeldRounds = 20;  // then the server serves every connection again
 int g_rounds = 0;
 bool g_held = false;
-Gadget* g_acted = nullptr;  // a freed gadget is kept a while, so a new window is a new pointer
+// The window last acted on, by its SDL id: a new window may be made where a freed one was.
+Uint32 g_acted = 0;
 
 std::mutex g_mutex;
 std::vector<SDL_Event> g_mail;
@@ -57,9 +58,10 @@ Uint32 Input(Uint32 interval, void*) {
 // The player: Controls on the title screen, Return (OK) in the dialog; once per window, and a
 // quit request on the title screen after the last round.
 void Player(Gadget* window) {
-    if (window == g_acted) return;
+    const Uint32 id = SDL_GetWindowID(guitest::SdlWindow(window));
+    if (id == g_acted) return;
     if (Gadget* controls = guitest::Find(window, "Controls")) {
-        g_acted = window;
+        g_acted = id;
         if (g_rounds == 0) g_held = guitest::HoldServer(true);
         if (g_rounds == kHeldRounds) guitest::HoldServer(false);
         if (g_rounds == kRounds) {
@@ -69,7 +71,7 @@ void Player(Gadget* window) {
         guitest::Click(controls);
         Mail();
     } else if (guitest::Find(window, "Defaults")) {
-        g_acted = window;
+        g_acted = id;
         ++g_rounds;
         guitest::PressKey(window, SDLK_RETURN);
         Mail();

@@ -75,8 +75,9 @@ public:
     // set them, then PLAY; or, when the soak is over, a quit request.
     void OnWindow(Gadget* window) {
         Gadget* play = guitest::Find(window, "PLAY");
-        if (!play || window == title_) return;
-        title_ = window;
+        const Uint32 id = SDL_GetWindowID(guitest::SdlWindow(window));
+        if (!play || id == title_) return;
+        title_ = id;
         // The heap on the title screen, with no game display and its textures, once a flight
         // has run.
         if (entries_ > 0) heap_.push_back({flightMs_, HeapBytesInUse()});
@@ -324,7 +325,8 @@ private:
     std::vector<HeapSample> heap_;
     std::vector<HeldKey> held_;
     std::set<int> missions_, zooms_;
-    Gadget* title_ = nullptr;
+    // The title window seen last, by its SDL id: a new one may be made where a freed one was.
+    Uint32 title_ = 0;
 };
 
 Soak* g_soak = nullptr;

@@ -379,6 +379,8 @@ TEST_F(TitleScreen, TheDispatcherRunsEachFrontEndScreen) {
         };
         EXPECT_EQ(RunFrontEndScreen(s), Screen::Title);
         EXPECT_GT(opened, 0);
+        // The screen's handles ended with it: the gadgets it freed gave their memory back.
+        EXPECT_EQ(guitest::FreedGadgets(), 0u);
     }
     g_onCompose = nullptr;
     for (Screen s : {Screen::Flight, Screen::Finish})

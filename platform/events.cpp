@@ -264,8 +264,17 @@ int TimerTicks(Timer* timer) {
 }
 
 bool QuitRequested() {
-    return std::any_of(g_queue.begin(), g_queue.end(),
-                       [](const QueuedEvent& q) { return q.id == AppTerminate; });
+    const void* display = GameDisplay();
+    return std::any_of(g_queue.begin(), g_queue.end(), [display](const QueuedEvent& q) {
+        return q.id == AppTerminate || (q.id == WindowClose && display && q.source == display);
+    });
+}
+
+void DropLeftoverEvents() {
+    PumpSystemEvents();
+    std::erase_if(g_queue, [](const QueuedEvent& q) { return q.id != AppTerminate; });
+    g_current = QueuedEvent{};
+    for (Timer* t : g_timers) t->pending = false;  // a dropped tick does not hold the next one
 }
 
 void FlushEvents() {

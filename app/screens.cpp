@@ -3,6 +3,7 @@
 
 #include "flight/frame_loop.h"
 #include "frontend/screen_table.h"
+#include "platform/events.h"
 
 namespace {
 Screen RunScreen(Screen screen) {
@@ -20,6 +21,9 @@ Screen RunScreen(Screen screen) {
 
 void RunScreens(Screen first) {
     Screen screen = first;
-    while (screen != Screen::Finish) screen = RunScreen(screen);
+    while (screen != Screen::Finish) {
+        screen = RunScreen(screen);
+        DropLeftoverEvents();  // a quit request stays; all else the last screen left goes
+    }
     Finish();
 }

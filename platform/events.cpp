@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <deque>
@@ -36,10 +37,13 @@ GuiEventFilter g_filter = nullptr;
 bool g_pumping = false;
 
 // SDL turns SIGINT and SIGTERM into SDL_QUIT; a closed terminal (SIGHUP) is a quit request too.
-volatile sig_atomic_t g_hangUp = 0;
+// Whichever thread takes the signal sets the flag, and only a lock-free atomic is safe to set
+// from a handler and to read on the main thread.
+std::atomic<bool> g_hangUp{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnHangUp(int) {
-    g_hangUp = 1;
+    g_hangUp.store(true);
 }
 
 // Leaves SIGHUP alone when it was ignored at start (nohup).
@@ -193,10 +197,7 @@ void PumpSystemEvents() {
     g_pumping = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleSdlEvent(e);
-    if (g_hangUp) {
-        g_hangUp = 0;
-        PostEventCoalesced(AppTerminate, nullptr, 0);
-    }
+    if (g_hangUp.exchange(false)) PostEventCoalesced(AppTerminate, nullptr, 0);
     PostDueTicks();
     g_pumping = false;
 }
@@ -264,8 +265,17 @@ int TimerTicks(Timer* timer) {
 }
 
 bool QuitRequested() {
-    return std::any_of(g_queue.begin(), g_queue.end(),
-                       [](const QueuedEvent& q) { return q.id == AppTerminate; });
+    const void* display = GameDisplay();
+    return std::any_of(g_queue.begin(), g_queue.end(), [display](const QueuedEvent& q) {
+        return q.id == AppTerminate || (q.id == WindowClose && display && q.source == display);
+    });
+}
+
+void DropLeftoverEvents() {
+    PumpSystemEvents();
+    std::erase_if(g_queue, [](const QueuedEvent& q) { return q.id != AppTerminate; });
+    g_current = QueuedEvent{};
+    for (Timer* t : g_timers) t->pending = false;  // a dropped tick does not hold the next one
 }
 
 void FlushEvents() {

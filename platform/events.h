@@ -37,9 +37,14 @@ void StopTimer(Timer* timer);
 // Ticks the timer has posted so far.
 int TimerTicks(Timer* timer);
 
-// True while a quit request of the system waits in the queue: the flight reads no events but
-// ends on one.
+// True while a quit request waits in the queue: one of the system, or a close of the game
+// display (the window manager's quit of the full-screen flight). The flight reads no events
+// but ends on one.
 bool QuitRequested();
+
+// The hand-over between screens: takes in what the system holds, then drops every waiting
+// event but a quit request of the system, so that nothing one screen left acts in the next.
+void DropLeftoverEvents();
 
 // Test hook: empties the queue and the current event.
 void FlushEvents();

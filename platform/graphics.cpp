@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/events.h"
+#include "platform/events_internal.h"
 #include "platform/gl_internal.h"
 #include "platform/pixmap.h"
 
@@ -142,6 +143,7 @@ void EndGraphics() {
     gl::MakeCurrentOn(nullptr);
     SDL_DestroyWindow(g_display->window);
     if (g_current == g_display) g_current = nullptr;
+    ForgetEventSource(g_display);  // a close of this display is none of a later one
     delete g_display;
     g_display = nullptr;
     gl::DropTextures();

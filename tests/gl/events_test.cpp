@@ -93,6 +93,31 @@ TEST_F(EventTest, TheCloseBoxPostsWindowCloseAndLeavesTheWindowOpen) {
     EXPECT_EQ(PollEvent(), 0);  // destroying a window is no quit request
 }
 
+// A screen change drops what the last screen left, in the queue and still in SDL's, but a quit
+// request; a timer whose tick was dropped ticks again.
+TEST_F(EventTest, AScreenChangeDropsAllButAQuitRequest) {
+    Timer* timer = CreateTimer(10);
+    SDL_Delay(110);
+    PumpSystemEvents();  // its tick waits
+    PostEvent(GadgetAction, this, 1);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(GameDisplay()->window);
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    DropLeftoverEvents();
+    EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{AppTerminate, nullptr}}));
+
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    DropLeftoverEvents();
+    SDL_Delay(100);
+    EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{TimerTick, timer}}));
+    StopTimer(timer);
+}
+
 TEST_F(EventTest, TimerTicksArriveOnTheMainThreadInOrder) {
     const auto mainThread = std::this_thread::get_id();
     Timer* timer = CreateTimer(100);

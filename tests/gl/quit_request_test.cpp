@@ -1,6 +1,7 @@
 // Quit requests of the desktop during a flight: the frame loop ends on one, and the real
-// program, sent SIGTERM, SIGINT or SIGHUP in a flight, ends at once with status 0 and leaves
-// its settings files as they were.
+// program, sent SIGTERM, SIGINT or SIGHUP or asked by the window manager to close the game
+// display in a flight, ends at once with status 0 and leaves its settings files as they were.
+// A close or any other event left waiting when a screen hands over does not reach the next.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,18 +13,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/startup.h"
+#include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gl_internal.h"
 #include "platform/graphics.h"
+#include "platform/gui_test_driver.h"
+#include "platform/input.h"
 #include "tests/support/test_flight.h"
 #include "tests/support/window_pixel.h"
 
@@ -34,22 +42,71 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
 
-TEST(QuitRequest, EndsTheFrameLoopForTheEndOfTheProgram) {
+// A quit request as SDL hands it in: its SDL event, for the display open in the flight.
+struct SdlRequest {
+    const char* name;
+    SDL_Event (*event)();
+};
+
+void PrintTo(const SdlRequest& request, std::ostream* os) {
+    *os << request.name;
+}
+
+const SdlRequest kSdlRequests[] = {
+    {"SdlQuit",  // what SDL makes of SIGINT and SIGTERM
+     [] {
+         SDL_Event e{};
+         e.type = SDL_QUIT;
+         return e;
+     }},
+    {"GameDisplayClose",  // what SDL makes of the window manager's close
+     [] {
+         SDL_Event e{};
+         e.type = SDL_WINDOWEVENT;
+         e.window.event = SDL_WINDOWEVENT_CLOSE;
+         e.window.windowID = SDL_GetWindowID(GameDisplay()->window);
+         return e;
+     }},
+};
+
+int g_frames_after_request = 0;
+
+// Counts the frames after the request; should the flight go on regardless, Escape leaves it
+// rather than let the test hang.
+void CountFramesThenLeave() {
+    if (++g_frames_after_request > 20) {
+        InjectKey(KEY_ESCAPE, true);
+        InjectKey(KEY_ESCAPE, false);
+    }
+}
+
+class QuitRequest : public testing::TestWithParam<SdlRequest> {};
+
+TEST_P(QuitRequest, EndsTheFrameLoopForTheEndOfTheProgram) {
     ASSERT_TRUE(OpenTestFlight(1, 5000));
     for (int i = 0; i < 5; ++i) {
         AdvanceTestClock(16);
         ASSERT_TRUE(FlightFrame());
     }
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;  // what SDL makes of SIGINT and SIGTERM
-    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    SDL_Event request = GetParam().event();
+    ASSERT_EQ(SDL_PushEvent(&request), 1);
     AdvanceTestClock(16);
-    EXPECT_EQ(LOOP(), Screen::Finish);  // the frame that takes the request in is the last
+    g_frames_after_request = 0;
+    SetTestFlipHook(&CountFramesThenLeave);
+    EXPECT_EQ(LOOP(), Screen::Finish);
+    SetTestFlipHook(nullptr);
+    EXPECT_EQ(g_frames_after_request, 1);  // the frame that takes the request in is the last
     EXPECT_FALSE(FlightLeft);
     FlushEvents();
+    FlushKeys();
     EndGraphics();
     ReleaseTestClock();
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuitRequest, testing::ValuesIn(kSdlRequests),
+                         [](const testing::TestParamInfo<SdlRequest>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A saved file of the long layout: the marker, screen 1280 x 720, a design and settings.
 const unsigned char kSavedSettings[] = {
@@ -87,7 +144,24 @@ std::map<std::string, std::string> FilesIn(const fs::path& dir) {
     return files;
 }
 
-class QuitInFlight : public testing::TestWithParam<int> {
+// A way the desktop asks the game in a flight to quit: sent to the process or its game display.
+struct QuitWay {
+    const char* name;
+    bool (*send)(pid_t pid, unsigned long display);
+};
+
+void PrintTo(const QuitWay& way, std::ostream* os) {
+    *os << way.name;
+}
+
+const QuitWay kQuitWays[] = {
+    {"TERM", [](pid_t pid, unsigned long) { return kill(pid, SIGTERM) == 0; }},
+    {"INT", [](pid_t pid, unsigned long) { return kill(pid, SIGINT) == 0; }},
+    {"HUP", [](pid_t pid, unsigned long) { return kill(pid, SIGHUP) == 0; }},
+    {"WindowManagerClose", [](pid_t, unsigned long display) { return AskWindowToClose(display); }},
+};
+
+class QuitInFlight : public testing::TestWithParam<QuitWay> {
 protected:
     void SetUp() override {
         if (Shell("command -v xdotool").empty())
@@ -152,15 +226,16 @@ protected:
         }
         ASSERT_EQ(now.size(), 1u);
         ASSERT_NE(now, title) << "the flight did not start";
-        while (!WindowShowsNonBlack(std::stoul(now[0]), 20, 20) && steady_clock::now() < deadline)
+        display_ = std::stoul(now[0]);
+        while (!WindowShowsNonBlack(display_, 20, 20) && steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_TRUE(WindowShowsNonBlack(std::stoul(now[0]), 20, 20))
-            << "no frame of the flight shown";
+        ASSERT_TRUE(WindowShowsNonBlack(display_, 20, 20)) << "no frame of the flight shown";
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
     fs::path home_;
     pid_t pid_ = -1;
+    unsigned long display_ = 0;  // the game display's X window
 };
 
 TEST_P(QuitInFlight, EndsTheProgramAtOnceAndKeepsTheSettings) {
@@ -172,7 +247,7 @@ TEST_P(QuitInFlight, EndsTheProgramAtOnceAndKeepsTheSettings) {
               std::string(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings));
     ASSERT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the game ended by itself";
 
-    ASSERT_EQ(kill(pid_, GetParam()), 0);
+    ASSERT_TRUE(GetParam().send(pid_, display_));
     const auto sent = steady_clock::now();
     int status = 0;
     pid_t ended = 0;
@@ -181,16 +256,100 @@ TEST_P(QuitInFlight, EndsTheProgramAtOnceAndKeepsTheSettings) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ended = waitpid(pid_, &status, WNOHANG);
     }
-    ASSERT_EQ(ended, pid_) << "still running 5 s after the signal";
+    ASSERT_EQ(ended, pid_) << "still running 5 s after the request";
     pid_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(FilesIn(home_ / "Brimlode"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitInFlight, testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+INSTANTIATE_TEST_SUITE_P(Requests, QuitInFlight, testing::ValuesIn(kQuitWays),
+                         [](const testing::TestParamInfo<QuitWay>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A screen left with an event still waiting behind the way out: the close box of a dialog
+// behind its OK, the game display's close behind the Escape that leaves the flight. The title
+// screen that follows does not take it as its own close: it opens the save prompt on QUIT.
+struct Leftover {
+    const char* name;
+    const char* firstButton;  // pressed on the first title screen
+    void (*dialog)(Gadget* window);
+    void (*pilot)();
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* os) {
+    *os << leftover.name;
+}
+
+int g_titles = 0;
+int g_flips = 0;
+
+void PressOkThenClose(Gadget* window) {
+    guitest::Click(guitest::Find(window, "OK"));
+    guitest::CloseBox(window);
+}
+
+// Escape on the frame whose controls read it, then the display's close, which SDL still
+// holds when the flight hands over.
+void EscapeThenClose() {
+    if (!GameDisplay() || ++g_flips < 60 || Cont6 != 0) return;
+    InjectKey(KEY_ESCAPE, true);
+    InjectKey(KEY_ESCAPE, false);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(GameDisplay()->window);
+    SDL_PushEvent(&e);
+}
+
+const Leftover kLeftovers[] = {
+    {"DialogCloseBoxBehindOk", "Controls", &PressOkThenClose, nullptr},
+    {"GameDisplayCloseBehindEscape", "PLAY", nullptr, &EscapeThenClose},
+};
+
+const Leftover* g_leftover = nullptr;
+
+// The player, once per window on its first showing: the case's button on the first title
+// screen, QUIT on the second, NO on the save prompt.
+void LeftoverPlayer(Gadget* window) {
+    static std::set<Gadget*> seen;
+    if (!seen.insert(window).second) return;
+    if (guitest::Find(window, "PLAY")) {
+        ++g_titles;
+        guitest::Click(guitest::Find(window, g_titles == 1 ? g_leftover->firstButton : "QUIT"));
+    } else if (Gadget* no = guitest::Find(window, "NO")) {
+        std::fprintf(stderr, "the save prompt is up\n");
+        guitest::Click(no);
+    } else if (guitest::Find(window, "OK") && g_leftover->dialog) {
+        g_leftover->dialog(window);
+    }
+}
+
+class LeftAtAScreenChangeDeathTest : public testing::TestWithParam<Leftover> {};
+
+TEST_P(LeftAtAScreenChangeDeathTest, IsNotSeenByTheNextScreen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // One name for this run and for the child the death test starts, which runs this body again.
+    const fs::path config =
+        fs::temp_directory_path() / (std::string("zk-leftover-") + GetParam().name);
+    if (!testing::internal::InDeathTestChild()) fs::remove_all(config);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    g_leftover = &GetParam();
+    EXPECT_EXIT(
+        {
+            guitest::OnWindowComposed(&LeftoverPlayer);
+            if (g_leftover->pilot) SetTestFlipHook(g_leftover->pilot);
+            GameMain();
+        },
+        testing::ExitedWithCode(0), "the save prompt is up");
+    fs::remove_all(config);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftAtAScreenChangeDeathTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace

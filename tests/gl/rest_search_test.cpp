@@ -3,12 +3,12 @@
 // down while the plane stands. It prints every flag that rises (scrape, crash, lost parts,
 // shot down, the mission menu) and every frame on which the underside line met the ground,
 // with the zoom change it came with and the fastest vertical speed on them, and fails on
-// every run in which a flag rose while the plane stood. A flag that rises after the plane has
-// rolled away from where it stood (brake off on a deck, it runs back over the stern) is
-// listed apart and allowed. Set ZK_REST_SEARCH=1 to run it (about ten seconds of flight a
-// run); ZK_REST_MISSIONS, ZK_REST_WINDS, ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS
-// (lists such as "1,6", "off,high", "0", "33", "2,9") limit the grid, and ZK_REST_SCREEN
-// (e.g. "1920x1080") sets the screen.
+// every run in which a flag rose while the plane stood. A flag that rises while the plane
+// rolls, or after it has rolled away from where it stood (brake off on a deck, it runs back
+// over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to run it (about ten
+// seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS, ZK_REST_BRAKES, ZK_REST_FRAMES and
+// ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0", "33", "2,9") limit the grid, and
+// ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,9 +92,9 @@ public:
         }
         for (const Flag& f : kFlags) {
             if (*f.value == 0 || !seen_.insert(f.name).second) continue;
-            char what[64];
-            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft)", f.name, t, GGI,
-                          XX[0] - startX_);
+            char what[80];
+            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft, %.1f ft/s)", f.name, t,
+                          GGI, XX[0] - startX_, XXd[0]);
             (Rolled() ? rolled_ : risen_) += what;
         }
     }
@@ -111,7 +111,7 @@ public:
         char tail[96];
         std::snprintf(tail, sizeof tail, " | max speed %.2f ft/s, ContT %d", maxSpeed_, maxContT_);
         line += Clean() ? "clean" : "flags:" + risen_;
-        if (!rolled_.empty()) line += " | after it rolled away:" + rolled_;
+        if (!rolled_.empty()) line += " | rolling or rolled away:" + rolled_;
         if (touchFrames_ > 0) {
             char sink[64];
             std::snprintf(sink, sizeof sink, " (vertical speed up to %.1f ft/s)", touchSink_);
@@ -122,9 +122,11 @@ public:
     }
 
 private:
-    // True once the plane has rolled more than a cell from where it stood at the start:
-    // with the brake off on a deck it runs back to the stern, where its tail meets the edge.
-    bool Rolled() const { return std::fabs(XX[0] - startX_) > 8; }
+    // True while the plane rolls faster than a plane at rest, or once it has rolled more than
+    // a cell from where it stood at the start: with the brake off on a deck it runs back to
+    // the stern, where its tail meets the edge, and on the grass slope it rolls downhill, its
+    // underside meeting the ground at the lowest zoom steps.
+    bool Rolled() const { return !NearlyStopped() || std::fabs(XX[0] - startX_) > 8; }
 
     RestRun run_;
     std::string touches_, risen_, rolled_;

@@ -2,13 +2,13 @@
 // wind off, low and high, brake off and on, two frame lengths, with the zoom stepped up and
 // down while the plane stands. It prints every flag that rises (scrape, crash, lost parts,
 // shot down, the mission menu) and every frame on which the underside line met the ground,
-// with the zoom change it came with and the fastest vertical speed on them, and fails on
-// every run in which a flag rose while the plane stood. A flag that rises while the plane
-// rolls, or after it has rolled away from where it stood (brake off on a deck, it runs back
-// over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to run it (about ten
-// seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS, ZK_REST_BRAKES, ZK_REST_FRAMES and
-// ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0", "33", "2,9") limit the grid, and
-// ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
+// with the zoom change it came with and the fastest vertical speed on them while the plane
+// stood, and fails on every run in which a flag rose while the plane stood. A flag that rises
+// while the plane rolls, or after it has rolled away from where it stood (brake off on a
+// deck, it runs back over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to
+// run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
+// ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
+// "33", "2,9") limit the grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +88,7 @@ public:
                 std::snprintf(what, sizeof what, " %.2fs zoom %d", t, GGI);
             if (touches_.size() < 400) touches_ += what;
             ++touchFrames_;
-            touchSink_ = std::max(touchSink_, std::fabs(YYd[0]));
+            if (!Rolled()) touchSink_ = std::max(touchSink_, std::fabs(YYd[0]));
         }
         for (const Flag& f : kFlags) {
             if (*f.value == 0 || !seen_.insert(f.name).second) continue;
@@ -114,7 +114,7 @@ public:
         if (!rolled_.empty()) line += " | rolling or rolled away:" + rolled_;
         if (touchFrames_ > 0) {
             char sink[64];
-            std::snprintf(sink, sizeof sink, " (vertical speed up to %.1f ft/s)", touchSink_);
+            std::snprintf(sink, sizeof sink, " (standing, vertical speed up to %.1f ft/s)", touchSink_);
             line += " | underside met the ground on " + std::to_string(touchFrames_) + " frames" +
                     sink + ":" + touches_;
         }

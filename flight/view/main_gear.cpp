@@ -27,11 +27,15 @@ float XM = 0, YM = 0;
 namespace {
 
 constexpr float kLegDown = -93;  // degrees: the leg swung fully down
+// ft/s: a sink or rise this fast is a hard landing or a bounce, not a rest. A deck start's
+// drop meets the deck at about 9 ft/s, and at the lowest zoom steps a standing plane bobs
+// on its whole-pixel wheels at up to about 7.
+constexpr float kRestingSink = 10;
 
 }  // namespace
 
 bool RestingOnWheels() {
-    return GearAvailable() && RG <= kLegDown && NearlyStopped();
+    return GearAvailable() && RG <= kLegDown && NearlyStopped() && std::fabs(YYd[0]) < kRestingSink;
 }
 
 bool GearShown() {

@@ -8,9 +8,10 @@
 // terrain strip tests the cells near XM against layer 2).
 extern float XM, YM;
 
-// True while the plane is at rest on its wheels: the gear selected, whole and fully down, and
-// the plane nearly stopped. Its underside line may meet the ground then, but it is neither
-// scraping along it nor striking it with the propeller.
+// True while the plane is at rest on its wheels: the gear selected, whole and fully down, the
+// plane nearly stopped and neither sinking nor rising at 10 ft/s or more. Its underside line
+// may meet the ground then, but it is neither scraping along it nor striking it with the
+// propeller; a hard landing is felt whatever the ground speed.
 bool RestingOnWheels();
 // True while the gear is shown: selected down, not yet stowed, or lost.
 bool GearShown();

@@ -2,11 +2,13 @@
 // wind off, low and high, brake off and on, two frame lengths, with the zoom stepped up and
 // down while the plane stands. It prints every flag that rises (scrape, crash, lost parts,
 // shot down, the mission menu) and every frame on which the underside line met the ground,
-// with the zoom change it came with. A flag that rises after the plane has rolled away from
-// where it stood (brake off on a deck, it runs back over the stern) is listed apart. Set
-// ZK_REST_SEARCH=1 to run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
-// ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0", "33",
-// "2,9") limit the grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
+// with the zoom change it came with and the fastest vertical speed on them while the plane
+// stood, and fails on every run in which a flag rose while the plane stood. A flag that rises
+// while the plane rolls, or after it has rolled away from where it stood (brake off on a
+// deck, it runs back over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to
+// run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
+// ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
+// "33", "2,9") limit the grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,12 +88,13 @@ public:
                 std::snprintf(what, sizeof what, " %.2fs zoom %d", t, GGI);
             if (touches_.size() < 400) touches_ += what;
             ++touchFrames_;
+            if (!Rolled()) touchSink_ = std::max(touchSink_, std::fabs(YYd[0]));
         }
         for (const Flag& f : kFlags) {
             if (*f.value == 0 || !seen_.insert(f.name).second) continue;
-            char what[64];
-            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft)", f.name, t, GGI,
-                          XX[0] - startX_);
+            char what[80];
+            std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft, %.1f ft/s)", f.name, t,
+                          GGI, XX[0] - startX_, XXd[0]);
             (Rolled() ? rolled_ : risen_) += what;
         }
     }
@@ -108,24 +111,29 @@ public:
         char tail[96];
         std::snprintf(tail, sizeof tail, " | max speed %.2f ft/s, ContT %d", maxSpeed_, maxContT_);
         line += Clean() ? "clean" : "flags:" + risen_;
-        if (!rolled_.empty()) line += " | after it rolled away:" + rolled_;
-        if (touchFrames_ > 0)
-            line += " | underside met the ground on " + std::to_string(touchFrames_) +
-                    " frames:" + touches_;
+        if (!rolled_.empty()) line += " | rolling or rolled away:" + rolled_;
+        if (touchFrames_ > 0) {
+            char sink[64];
+            std::snprintf(sink, sizeof sink, " (standing, vertical speed up to %.1f ft/s)", touchSink_);
+            line += " | underside met the ground on " + std::to_string(touchFrames_) + " frames" +
+                    sink + ":" + touches_;
+        }
         return line + tail;
     }
 
 private:
-    // True once the plane has rolled more than a cell from where it stood at the start:
-    // with the brake off on a deck it runs back to the stern, where its tail meets the edge.
-    bool Rolled() const { return std::fabs(XX[0] - startX_) > 8; }
+    // True while the plane rolls faster than a plane at rest, or once it has rolled more than
+    // a cell from where it stood at the start: with the brake off on a deck it runs back to
+    // the stern, where its tail meets the edge, and on the grass slope it rolls downhill, its
+    // underside meeting the ground at the lowest zoom steps.
+    bool Rolled() const { return !NearlyStopped() || std::fabs(XX[0] - startX_) > 8; }
 
     RestRun run_;
     std::string touches_, risen_, rolled_;
     float startX_ = XX[0];
     std::set<std::string> seen_;
     int touchFrames_ = 0, maxContT_ = 0;
-    float maxSpeed_ = 0;
+    float maxSpeed_ = 0, touchSink_ = 0;
 };
 
 // One frame; the zoom key, when given, pressed so that the frame reads it.
@@ -213,7 +221,8 @@ TEST(RestSearch, EveryStartAtRestStaysWhole) {
                         const Outcome out = FlyRun(run, screen);
                         ++runs;
                         if (!out.clean) ++dirty;
-                        std::printf("%s\n", out.line.c_str());
+                        EXPECT_TRUE(out.clean) << out.line;  // a dirty run's line, once
+                        if (out.clean) std::printf("%s\n", out.line.c_str());
                         std::fflush(stdout);
                     }
     std::printf("%d runs, %d with a flag\n", runs, dirty);

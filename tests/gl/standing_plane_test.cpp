@@ -1,9 +1,11 @@
 // A plane standing on its wheels after a start at rest, through the real frame loop: neither
 // zoom steps in the middle of the rest nor the lowest zoom step make it scrape, with the wind
-// on or off, and the mission menu stays closed.
+// on or off, and the mission menu stays closed; dropped onto the runway, it feels the hard
+// landing whatever its ground speed.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "flight/missions.h"
 #include "flight/scales.h"
@@ -117,4 +119,55 @@ TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
     EXPECT_NEAR(YHT[0], 12, 1.5) << FlightState();
     EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
     fly.Close();
+}
+
+// Dropped with its gear down onto the home runway from 20 or 60 ft, nose up or nose down, the
+// plane lands hard: the underside strikes the runway while it sinks fast. That is a scrape
+// whatever the ground speed, also at a walking pace or none, where the plane is nearly stopped
+// along the ground but not at rest; nose down, the propeller strikes the runway too. Nose down
+// from 20 ft at zoom step 4 the gear alone takes the drop.
+TEST(StandingPlane, AHardLandingIsFeltAtAnyGroundSpeed) {
+    struct Drop {
+        int zoom;
+        float feet;
+        float attitude;  // degrees, nose down positive: -20 nose up, 5 nose down
+        bool belly;      // the underside meets the runway
+    };
+    const Drop drops[] = {
+        {2, 20, -20, true}, {2, 20, 5, true},  {2, 60, -20, true}, {2, 60, 5, true},
+        {4, 20, -20, true}, {4, 20, 5, false}, {4, 60, -20, true}, {4, 60, 5, true},
+    };
+    for (float speed : {0.0f, 3.0f, 8.0f}) {
+        int strikes = 0;  // over the nose-down drops at this ground speed
+        for (const Drop& d : drops) {
+            SCOPED_TRACE("zoom step " + std::to_string(d.zoom) + ", " +
+                         std::to_string(int(d.feet)) + " ft, attitude " +
+                         std::to_string(int(d.attitude)) + ", " + std::to_string(int(speed)) +
+                         " ft/s");
+            FlightScript fly;
+            WIND = 1;
+            WINDS = 0;
+            XWd = YWd = 0;
+            ASSERT_TRUE(fly.Open(10, d.zoom, 16));
+            // Released above where the start stands, before its first frame.
+            YY[0] -= d.feet;
+            XXd[0] = speed;
+            RR[0] = d.attitude;
+            int touched = 0, scraped = 0;
+            float sink = 0;
+            // Until half a second after the first touch: the strikes come in the first frames.
+            for (int i = 0, left = 30; i < 3.5 * 1000 / 16 && left > 0; ++i) {
+                ASSERT_TRUE(fly.Frame());
+                if (TouchSkid != 0 && touched++ == 0) sink = YYd[0];
+                if (touched > 0) --left;
+                scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
+            }
+            if (d.attitude > 0) strikes += ColProp;
+            EXPECT_EQ(touched > 0, d.belly) << "underside touches: " << touched;
+            EXPECT_EQ(scraped > 0, d.belly)
+                << "a hard landing not felt, sinking at " << sink << " ft/s";
+            fly.Close();
+        }
+        EXPECT_GT(strikes, 0) << "nose down at " << speed << " ft/s, the propeller never struck";
+    }
 }

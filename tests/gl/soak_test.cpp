@@ -2,7 +2,8 @@
 // across every mission and zoom step, checking after every frame that the flight's values are
 // finite and its indexes in range, and, in a long run, that the heap at the title screen shows
 // no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
-// is the short run CI makes), ZK_SOAK_SEED its seed.
+// is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that takes each
+// heap sample as it is taken (visit, flight ms, bytes, one a line).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,7 +70,19 @@ bool IsMission(int start) {
 
 class Soak {
 public:
-    Soak(int frames, uint32_t seed) : total_(frames), seed_(seed), rng_(seed) { PlanSegment(); }
+    Soak(int frames, uint32_t seed) : total_(frames), seed_(seed), rng_(seed) {
+        PlanSegment();
+        const char* path = std::getenv("ZK_SOAK_HEAP_LOG");
+        if (path && *path) {
+            heapLog_ = std::fopen(path, "w");
+            if (!heapLog_) ADD_FAILURE() << "cannot write the heap log " << path;
+        }
+    }
+    ~Soak() {
+        if (heapLog_) std::fclose(heapLog_);
+    }
+    Soak(const Soak&) = delete;
+    Soak& operator=(const Soak&) = delete;
 
     // The title screen is up: the next flight's screen size, mission and zoom, as the dialogs
     // set them, then PLAY; or, when the soak is over, a quit request.
@@ -79,7 +92,7 @@ public:
         title_ = window;
         // The heap on the title screen, with no game display and its textures, once a flight
         // has run.
-        if (entries_ > 0) heap_.push_back({flightMs_, HeapBytesInUse()});
+        if (entries_ > 0) TakeHeapSample();
         if (over_) {
             PostEvent(AppTerminate);
             return;
@@ -140,6 +153,13 @@ public:
 
 private:
     enum class Phase { Flying, Choosing, Leaving };
+
+    void TakeHeapSample() {
+        heap_.push_back({flightMs_, HeapBytesInUse()});
+        if (!heapLog_) return;
+        std::fprintf(heapLog_, "%zu %.0f %zu\n", heap_.size(), flightMs_, heap_.back().bytes);
+        std::fflush(heapLog_);
+    }
 
     std::string Rerun() const {
         return "\n(rerun with ZK_SOAK_SEED=" + std::to_string(seed_) +
@@ -325,6 +345,7 @@ private:
     std::vector<HeldKey> held_;
     std::set<int> missions_, zooms_;
     Gadget* title_ = nullptr;
+    FILE* heapLog_ = nullptr;
 };
 
 Soak* g_soak = nullptr;

@@ -3,7 +3,8 @@
 // finite and its indexes in range, and, in a long run, that the heap at the title screen shows
 // no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
 // is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that takes each
-// heap sample as it is taken (visit, flight ms, bytes, one a line).
+// heap sample as it is taken (visit, flight ms, bytes, one a line); ZK_SOAK_PLANT_LEAK_KB keeps
+// that many KB more on the heap per visit to the title screen, to show the heap check failing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,7 @@ private:
     enum class Phase { Flying, Choosing, Leaving };
 
     void TakeHeapSample() {
+        if (plantedKB_ > 0) planted_.emplace_back(static_cast<size_t>(plantedKB_) << 10, '\1');
         heap_.push_back({flightMs_, HeapBytesInUse()});
         if (!heapLog_) return;
         std::fprintf(heapLog_, "%zu %.0f %zu\n", heap_.size(), flightMs_, heap_.back().bytes);
@@ -346,6 +348,8 @@ private:
     std::set<int> missions_, zooms_;
     Gadget* title_ = nullptr;
     FILE* heapLog_ = nullptr;
+    const int plantedKB_ = EnvInt("ZK_SOAK_PLANT_LEAK_KB", 0);
+    std::vector<std::string> planted_;
 };
 
 Soak* g_soak = nullptr;

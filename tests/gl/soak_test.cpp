@@ -3,8 +3,9 @@
 // finite and its indexes in range, and, in a long run, that the heap at the title screen shows
 // no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
 // is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that takes each
-// heap sample as it is taken (visit, flight ms, bytes, one a line); ZK_SOAK_PLANT_LEAK_KB keeps
-// that many KB more on the heap per visit to the title screen, to show the heap check failing.
+// heap sample as it is taken (visit, flight ms, bytes, last flight's screen size, one a line);
+// ZK_SOAK_PLANT_LEAK_KB keeps that many KB more on the heap per visit to the title screen, to show
+// the heap check failing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,15 +51,6 @@ constexpr int kFrameMs[] = {16, 17, 20, 33, 33, 50, 70};
 constexpr int kShortSoakFrames = 3000;
 constexpr int kSegmentFrames = 60;  // a mission's turn, on average
 constexpr int kTitleEvery = 6;      // every sixth mission is entered from the title screen
-constexpr int kWarmUpMs = 60000;    // the heap may grow during the first minute of flight
-// The heap's trend is judged from this many title screens after the warm-up on (a long soak
-// has dozens; the short one too few to tell a leak from the caches' jumps).
-constexpr size_t kTrendSamples = 12;
-constexpr size_t kTrendBlock = 8;
-// Bytes per visit to a flight: half a 256 x 256 picture left behind on each visit. Runs with no
-// leak measure within a few kilobytes of none, and made-up ones that jump between the levels at
-// random stay under it (tests/unit/heap_trend_test.cpp).
-constexpr double kLeakBound = 128 * 1024;
 
 int EnvInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -98,9 +90,9 @@ public:
             PostEvent(AppTerminate);
             return;
         }
-        const ScreenSize size = kSizes[entries_++ % std::size(kSizes)];
-        GW = size.w;
-        GH = size.h;
+        size_ = kSizes[entries_++ % std::size(kSizes)];
+        GW = size_.w;
+        GH = size_.h;
         START = static_cast<uint8_t>(mission_);
         GGI = static_cast<uint8_t>(zoom_);
         phase_ = Phase::Flying;
@@ -157,9 +149,10 @@ private:
 
     void TakeHeapSample() {
         if (plantedKB_ > 0) planted_.emplace_back(static_cast<size_t>(plantedKB_) << 10, '\1');
-        heap_.push_back({flightMs_, HeapBytesInUse()});
+        heap_.push_back({flightMs_, static_cast<double>(HeapBytesInUse()), size_.w, size_.h});
         if (!heapLog_) return;
-        std::fprintf(heapLog_, "%zu %.0f %zu\n", heap_.size(), flightMs_, heap_.back().bytes);
+        std::fprintf(heapLog_, "%zu %.0f %.0f %dx%d\n", heap_.size(), flightMs_, heap_.back().bytes,
+                     size_.w, size_.h);
         std::fflush(heapLog_);
     }
 
@@ -171,19 +164,18 @@ private:
     // The heap at the title screens after the first minute of flight must show no upward
     // trend: the median slope between two of them stays under the bound per visit.
     void CheckHeap() const {
-        std::vector<double> later;
+        const std::vector<HeapSample> later = AfterWarmUp(heap_);
         std::string all;
         for (const HeapSample& h : heap_) {
-            if (h.flightMs > kWarmUpMs) later.push_back(static_cast<double>(h.bytes));
             all += ' ';
-            all += std::to_string(h.bytes >> 10);
+            all += std::to_string(std::lround(h.bytes / 1024));
         }
-        if (later.size() < kTrendSamples) {
+        if (later.size() < kHeapTrendSamples) {
             std::printf("soak heap: %zu title screens after the first minute, too few to judge\n",
                         later.size());
             return;
         }
-        const HeapTrend t = MeasureHeapTrend(later, kTrendBlock);
+        const HeapTrend t = MeasureHeapTrend(later);
         const auto mb = [](double bytes) { return bytes / (1 << 20); };
         std::string blocks;
         for (double m : t.blockMedians) {
@@ -194,11 +186,11 @@ private:
         std::printf(
             "soak heap at %zu title screens after the first minute, MB: baseline %.1f (median of "
             "the first %zu), low %.1f, high %.1f, medians of %zu:%s; trend %+.2f KB per visit\n",
-            later.size(), mb(t.baseline), kTrendBlock, mb(t.low), mb(t.high), kTrendBlock,
+            later.size(), mb(t.baseline), kHeapTrendBlock, mb(t.low), mb(t.high), kHeapTrendBlock,
             blocks.c_str(), t.slope / 1024);
-        EXPECT_LE(t.slope, kLeakBound)
+        EXPECT_LE(t.slope, kHeapLeakBound)
             << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
-            << " KB per visit to a flight, over " << std::lround(kLeakBound / 1024)
+            << " KB per visit to a flight, over " << std::lround(kHeapLeakBound / 1024)
             << "; KB at the title screens:" << all << Rerun();
     }
 
@@ -329,10 +321,6 @@ private:
     struct HeldKey {
         int key, until;
     };
-    struct HeapSample {
-        double flightMs;
-        size_t bytes;
-    };
 
     const int total_;
     const uint32_t seed_;
@@ -343,6 +331,7 @@ private:
     int frames_ = 0, segment_ = 0, segmentFrames_ = 0, segmentLength_ = 0, entries_ = 0;
     int mission_ = 1, zoom_ = 4, stuck_ = 0, mouseY_ = 200;
     double flightMs_ = 0;
+    ScreenSize size_{};  // of the flight entered last
     std::vector<HeapSample> heap_;
     std::vector<HeldKey> held_;
     std::set<int> missions_, zooms_;

@@ -21,16 +21,16 @@ constexpr int kSamples = 75;          // a 40,000-frame soak's title visits afte
 constexpr double kLevels[] = {50.1, 52.5, 64.5, 64.8, 65.1, 67.8, 68.8,
                               69.1, 69.3, 70.4, 71.1, 72.8, 74.5, 76.3};
 
-std::vector<double> MadeUpRun(uint32_t seed, const std::function<double(int)>& leaked) {
+std::vector<HeapSample> MadeUpRun(uint32_t seed, const std::function<double(int)>& leaked) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<size_t> level(0, std::size(kLevels) - 1);
     std::uniform_real_distribution<double> jitter(-2 * kKB, 2 * kKB);
     std::bernoulli_distribution outlier(0.05);
-    std::vector<double> samples;
+    std::vector<HeapSample> samples;
     for (int i = 0; i < kSamples; ++i) {
         double bytes = kLevels[level(rng)] * kMB + jitter(rng) + leaked(i);
         if (outlier(rng)) bytes += 12 * kMB;  // something big not yet given back
-        samples.push_back(bytes);
+        samples.push_back({0, bytes, 800, 450});
     }
     return samples;
 }
@@ -62,10 +62,10 @@ TEST(HeapTrend, OnlyALeakOfAPicturePerVisitGoesOverTheBound) {
 }
 
 TEST(HeapTrend, TheBaselineAndBlocksAreMediansThatOutliersDoNotMove) {
-    std::vector<double> samples(20, 50 * kMB);
-    samples[1] = 90 * kMB;
-    samples[9] = 10 * kMB;
-    samples[19] = 70 * kMB;
+    std::vector<HeapSample> samples(20, {0, 50 * kMB, 800, 450});
+    samples[1].bytes = 90 * kMB;
+    samples[9].bytes = 10 * kMB;
+    samples[19].bytes = 70 * kMB;
     const HeapTrend t = MeasureHeapTrend(samples, 8);
     EXPECT_EQ(t.baseline, 50 * kMB);
     EXPECT_EQ(t.blockMedians, (std::vector<double>{50 * kMB, 50 * kMB, 50 * kMB}));

@@ -1,11 +1,11 @@
 // A soak: seeded random but plausible play through the title screen and the real frame loop,
 // across every mission and zoom step, checking after every frame that the flight's values are
-// finite and its indexes in range, and, in a long run, that the heap at the title screen shows
-// no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
-// is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that takes each
-// heap sample as it is taken (visit, flight ms, bytes, last flight's screen size, one a line);
-// ZK_SOAK_PLANT_LEAK_KB keeps that many KB more on the heap per visit to the title screen, to show
-// the heap check failing.
+// finite and its indexes in range, and, in a long run, that the heap at the title screen does
+// not grow within its levels once the caches have filled. ZK_SOAK_FRAMES sets its length (the
+// default is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that
+// takes each heap sample as it is taken (visit, flight ms, bytes, last flight's screen size, one a
+// line); ZK_SOAK_PLANT_LEAK_KB keeps that many KB more on the heap per visit to the title screen,
+// to show the heap check failing; ZK_SOAK_HEAP_REPLAY names such a log to judge in place of a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,59 @@ int EnvInt(const char* name, int fallback) {
 
 bool IsMission(int start) {
     return std::find(std::begin(kMissions), std::end(kMissions), start) != std::end(kMissions);
+}
+
+// The heap at the title screens after the warm-up must not grow within its levels by more than
+// the bound per visit (tests/support/heap_trend.h).
+void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
+    const std::vector<HeapSample> later = AfterWarmUp(heap);
+    if (later.size() < kHeapTrendSamples) {
+        std::printf("soak heap: %zu title screens after the warm-up, too few to judge\n",
+                    later.size());
+        return;
+    }
+    const HeapTrend t = MeasureHeapTrend(later);
+    std::string levels;
+    for (size_t i = 0; i < t.levels.size(); ++i) {
+        const HeapLevel& l = t.levels[i];
+        char text[80];
+        if (i == 0 || l.w != t.levels[i - 1].w || l.h != t.levels[i - 1].h) {
+            std::snprintf(text, sizeof text, "%s after %dx%d:", i ? ";" : "", l.w, l.h);
+            levels += text;
+        }
+        std::snprintf(text, sizeof text, " %.1f-%.1f (%zu)", l.low / (1 << 20), l.high / (1 << 20),
+                      l.samples);
+        levels += text;
+    }
+    std::printf(
+        "soak heap at %zu title screens after the warm-up: %zu levels, MB (samples)%s; "
+        "%zu of %zu pairs at one level; trend %+.2f KB per visit\n",
+        later.size(), t.levels.size(), levels.c_str(), t.pairs, t.compared, t.slope / 1024);
+    std::string all;
+    for (const HeapSample& h : heap) {
+        all += ' ';
+        all += std::to_string(std::lround(h.bytes / 1024));
+    }
+    EXPECT_LE(t.slope, kHeapLeakBound)
+        << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
+        << " KB per visit to a flight, over " << std::lround(kHeapLeakBound / 1024)
+        << "; KB at the title screens:" << all << rerun;
+}
+
+// The samples of a heap log as the soak writes it.
+std::vector<HeapSample> ReadHeapLog(const char* path) {
+    std::vector<HeapSample> heap;
+    FILE* f = std::fopen(path, "r");
+    if (!f) {
+        ADD_FAILURE() << "cannot read the heap log " << path;
+        return heap;
+    }
+    size_t visit;
+    HeapSample h;
+    while (std::fscanf(f, "%zu %lf %lf %dx%d", &visit, &h.flightMs, &h.bytes, &h.w, &h.h) == 5)
+        heap.push_back(h);
+    std::fclose(f);
+    return heap;
 }
 
 class Soak {
@@ -139,7 +192,7 @@ public:
             EXPECT_EQ(missions_.size(), static_cast<size_t>(kMissionCount));
             EXPECT_EQ(zooms_.size(), static_cast<size_t>(kZoomSteps));
         }
-        CheckHeap();
+        CheckHeap(heap_, Rerun());
         std::printf("soak: %d frames, %.0f s of flight, %d flights entered from the title\n",
                     frames_, flightMs_ / 1000.0, entries_);
     }
@@ -159,39 +212,6 @@ private:
     std::string Rerun() const {
         return "\n(rerun with ZK_SOAK_SEED=" + std::to_string(seed_) +
                " ZK_SOAK_FRAMES=" + std::to_string(total_) + ")";
-    }
-
-    // The heap at the title screens after the first minute of flight must show no upward
-    // trend: the median slope between two of them stays under the bound per visit.
-    void CheckHeap() const {
-        const std::vector<HeapSample> later = AfterWarmUp(heap_);
-        std::string all;
-        for (const HeapSample& h : heap_) {
-            all += ' ';
-            all += std::to_string(std::lround(h.bytes / 1024));
-        }
-        if (later.size() < kHeapTrendSamples) {
-            std::printf("soak heap: %zu title screens after the first minute, too few to judge\n",
-                        later.size());
-            return;
-        }
-        const HeapTrend t = MeasureHeapTrend(later);
-        const auto mb = [](double bytes) { return bytes / (1 << 20); };
-        std::string blocks;
-        for (double m : t.blockMedians) {
-            char median[16];
-            std::snprintf(median, sizeof median, " %.1f", mb(m));
-            blocks += median;
-        }
-        std::printf(
-            "soak heap at %zu title screens after the first minute, MB: baseline %.1f (median of "
-            "the first %zu), low %.1f, high %.1f, medians of %zu:%s; trend %+.2f KB per visit\n",
-            later.size(), mb(t.baseline), kHeapTrendBlock, mb(t.low), mb(t.high), kHeapTrendBlock,
-            blocks.c_str(), t.slope / 1024);
-        EXPECT_LE(t.slope, kHeapLeakBound)
-            << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
-            << " KB per visit to a flight, over " << std::lround(kHeapLeakBound / 1024)
-            << "; KB at the title screens:" << all << Rerun();
     }
 
     void Check() {
@@ -354,6 +374,10 @@ void OnFlip() {
 }  // namespace
 
 TEST(Soak, RandomPlayAcrossEveryMissionAndZoomStep) {
+    if (const char* log = std::getenv("ZK_SOAK_HEAP_REPLAY"); log && *log) {
+        CheckHeap(ReadHeapLog(log), std::string("\n(the heap log ") + log + ")");
+        return;
+    }
     const int frames = EnvInt("ZK_SOAK_FRAMES", kShortSoakFrames);
     const auto seed = static_cast<uint32_t>(EnvInt("ZK_SOAK_SEED", 1));
     StartUpPreamble();

@@ -17,10 +17,10 @@
 #include <vector>
 
 // The soak's judgement: the heap at the title screens after the first seven and a half minutes
-// of flight must not grow by more than kHeapLeakBound bytes per visit to a flight. Until then
-// the caches fill, and freed gadgets are kept until 256 of them are (about 26 visits, 2.7 KB
-// each). Runs of 40,000 frames with no leak measure 0-2 KB per visit, and a leak adds its own
-// rate to that exactly; 8 KB sits halfway to a leak of 16 KB per visit (a 64 x 64 picture).
+// of flight (about 25 visits) must not grow by more than kHeapLeakBound bytes per visit to a
+// flight; until then the caches fill and the heap grows by up to 60 KB per visit. Runs of
+// 40,000 frames with no leak measure under 1 KB per visit, and a leak adds its own rate to that
+// exactly; 8 KB sits halfway to a leak of 16 KB per visit (a 64 x 64 picture).
 // Fewer than kHeapTrendSamples title screens after the warm-up (a run of about 30,000 frames)
 // are too few to tell a leak from the moves between levels.
 inline constexpr double kHeapWarmUpMs = 450000;

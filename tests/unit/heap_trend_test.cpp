@@ -50,7 +50,7 @@ TEST(HeapTrend, OnlyALeakGoesOverTheBoundWhateverTheLevels) {
     };
     const Case cases[] = {
         {"steady", [](int) { return 0.0; }, false},
-        {"freed gadgets kept, 2.7 KB per visit until the queue is full",
+        {"a creep of 2.7 KB per visit that stops after 25 visits",
          [](int i) { return std::min(i, 25) * 2.7 * kKB; }, false},
         {"a creep of 3 KB per visit", [](int i) { return i * 3 * kKB; }, false},
         {"16 KB per visit", [](int i) { return i * 16 * kKB; }, true},

@@ -1,8 +1,11 @@
 // A soak: seeded random but plausible play through the title screen and the real frame loop,
 // across every mission and zoom step, checking after every frame that the flight's values are
-// finite and its indexes in range, and, in a long run, that the heap at the title screen shows
-// no upward trend after the first minute of flight. ZK_SOAK_FRAMES sets its length (the default
-// is the short run CI makes), ZK_SOAK_SEED its seed.
+// finite and its indexes in range, and, in a long run, that the heap at the title screen does
+// not grow within its levels once the caches have filled. ZK_SOAK_FRAMES sets its length (the
+// default is the short run CI makes), ZK_SOAK_SEED its seed; ZK_SOAK_HEAP_LOG names a file that
+// takes each heap sample as it is taken (visit, flight ms, bytes, last flight's screen size, one a
+// line); ZK_SOAK_PLANT_LEAK_KB keeps that many KB more on the heap per visit to the title screen,
+// to show the heap check failing; ZK_SOAK_HEAP_REPLAY names such a log to judge in place of a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,15 +51,6 @@ constexpr int kFrameMs[] = {16, 17, 20, 33, 33, 50, 70};
 constexpr int kShortSoakFrames = 3000;
 constexpr int kSegmentFrames = 60;  // a mission's turn, on average
 constexpr int kTitleEvery = 6;      // every sixth mission is entered from the title screen
-constexpr int kWarmUpMs = 60000;    // the heap may grow during the first minute of flight
-// The heap's trend is judged from this many title screens after the warm-up on (a long soak
-// has dozens; the short one too few to tell a leak from the caches' jumps).
-constexpr size_t kTrendSamples = 12;
-constexpr size_t kTrendBlock = 8;
-// Bytes per visit to a flight: half a 256 x 256 picture left behind on each visit. Runs with no
-// leak measure within a few kilobytes of none, and made-up ones that jump between the levels at
-// random stay under it (tests/unit/heap_trend_test.cpp).
-constexpr double kLeakBound = 128 * 1024;
 
 int EnvInt(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -67,9 +61,74 @@ bool IsMission(int start) {
     return std::find(std::begin(kMissions), std::end(kMissions), start) != std::end(kMissions);
 }
 
+// The heap at the title screens after the warm-up must not grow within its levels by more than
+// the bound per visit (tests/support/heap_trend.h).
+void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
+    const std::vector<HeapSample> later = AfterWarmUp(heap);
+    if (later.size() < kHeapTrendSamples) {
+        std::printf("soak heap: %zu title screens after the warm-up, too few to judge\n",
+                    later.size());
+        return;
+    }
+    const HeapTrend t = MeasureHeapTrend(later);
+    std::string levels;
+    for (size_t i = 0; i < t.levels.size(); ++i) {
+        const HeapLevel& l = t.levels[i];
+        char text[80];
+        if (i == 0 || l.w != t.levels[i - 1].w || l.h != t.levels[i - 1].h) {
+            std::snprintf(text, sizeof text, "%s after %dx%d:", i ? ";" : "", l.w, l.h);
+            levels += text;
+        }
+        std::snprintf(text, sizeof text, " %.1f-%.1f (%zu)", l.low / (1 << 20), l.high / (1 << 20),
+                      l.samples);
+        levels += text;
+    }
+    std::printf(
+        "soak heap at %zu title screens after the warm-up: %zu levels, MB (samples)%s; "
+        "%zu of %zu pairs at one level; trend %+.2f KB per visit\n",
+        later.size(), t.levels.size(), levels.c_str(), t.pairs, t.compared, t.slope / 1024);
+    std::string all;
+    for (const HeapSample& h : heap) {
+        all += ' ';
+        all += std::to_string(std::lround(h.bytes / 1024));
+    }
+    EXPECT_LE(t.slope, kHeapLeakBound)
+        << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
+        << " KB per visit to a flight, over " << std::lround(kHeapLeakBound / 1024)
+        << "; KB at the title screens:" << all << rerun;
+}
+
+// The samples of a heap log as the soak writes it.
+std::vector<HeapSample> ReadHeapLog(const char* path) {
+    std::vector<HeapSample> heap;
+    FILE* f = std::fopen(path, "r");
+    if (!f) {
+        ADD_FAILURE() << "cannot read the heap log " << path;
+        return heap;
+    }
+    size_t visit;
+    HeapSample h;
+    while (std::fscanf(f, "%zu %lf %lf %dx%d", &visit, &h.flightMs, &h.bytes, &h.w, &h.h) == 5)
+        heap.push_back(h);
+    std::fclose(f);
+    return heap;
+}
+
 class Soak {
 public:
-    Soak(int frames, uint32_t seed) : total_(frames), seed_(seed), rng_(seed) { PlanSegment(); }
+    Soak(int frames, uint32_t seed) : total_(frames), seed_(seed), rng_(seed) {
+        PlanSegment();
+        const char* path = std::getenv("ZK_SOAK_HEAP_LOG");
+        if (path && *path) {
+            heapLog_ = std::fopen(path, "w");
+            if (!heapLog_) ADD_FAILURE() << "cannot write the heap log " << path;
+        }
+    }
+    ~Soak() {
+        if (heapLog_) std::fclose(heapLog_);
+    }
+    Soak(const Soak&) = delete;
+    Soak& operator=(const Soak&) = delete;
 
     // The title screen is up: the next flight's screen size, mission and zoom, as the dialogs
     // set them, then PLAY; or, when the soak is over, a quit request.
@@ -80,14 +139,14 @@ public:
         title_ = id;
         // The heap on the title screen, with no game display and its textures, once a flight
         // has run.
-        if (entries_ > 0) heap_.push_back({flightMs_, HeapBytesInUse()});
+        if (entries_ > 0) TakeHeapSample();
         if (over_) {
             PostEvent(AppTerminate);
             return;
         }
-        const ScreenSize size = kSizes[entries_++ % std::size(kSizes)];
-        GW = size.w;
-        GH = size.h;
+        size_ = kSizes[entries_++ % std::size(kSizes)];
+        GW = size_.w;
+        GH = size_.h;
         START = static_cast<uint8_t>(mission_);
         GGI = static_cast<uint8_t>(zoom_);
         phase_ = Phase::Flying;
@@ -134,7 +193,7 @@ public:
             EXPECT_EQ(missions_.size(), static_cast<size_t>(kMissionCount));
             EXPECT_EQ(zooms_.size(), static_cast<size_t>(kZoomSteps));
         }
-        CheckHeap();
+        CheckHeap(heap_, Rerun());
         std::printf("soak: %d frames, %.0f s of flight, %d flights entered from the title\n",
                     frames_, flightMs_ / 1000.0, entries_);
     }
@@ -142,43 +201,18 @@ public:
 private:
     enum class Phase { Flying, Choosing, Leaving };
 
+    void TakeHeapSample() {
+        if (plantedKB_ > 0) planted_.emplace_back(static_cast<size_t>(plantedKB_) << 10, '\1');
+        heap_.push_back({flightMs_, static_cast<double>(HeapBytesInUse()), size_.w, size_.h});
+        if (!heapLog_) return;
+        std::fprintf(heapLog_, "%zu %.0f %.0f %dx%d\n", heap_.size(), flightMs_, heap_.back().bytes,
+                     size_.w, size_.h);
+        std::fflush(heapLog_);
+    }
+
     std::string Rerun() const {
         return "\n(rerun with ZK_SOAK_SEED=" + std::to_string(seed_) +
                " ZK_SOAK_FRAMES=" + std::to_string(total_) + ")";
-    }
-
-    // The heap at the title screens after the first minute of flight must show no upward
-    // trend: the median slope between two of them stays under the bound per visit.
-    void CheckHeap() const {
-        std::vector<double> later;
-        std::string all;
-        for (const HeapSample& h : heap_) {
-            if (h.flightMs > kWarmUpMs) later.push_back(static_cast<double>(h.bytes));
-            all += ' ';
-            all += std::to_string(h.bytes >> 10);
-        }
-        if (later.size() < kTrendSamples) {
-            std::printf("soak heap: %zu title screens after the first minute, too few to judge\n",
-                        later.size());
-            return;
-        }
-        const HeapTrend t = MeasureHeapTrend(later, kTrendBlock);
-        const auto mb = [](double bytes) { return bytes / (1 << 20); };
-        std::string blocks;
-        for (double m : t.blockMedians) {
-            char median[16];
-            std::snprintf(median, sizeof median, " %.1f", mb(m));
-            blocks += median;
-        }
-        std::printf(
-            "soak heap at %zu title screens after the first minute, MB: baseline %.1f (median of "
-            "the first %zu), low %.1f, high %.1f, medians of %zu:%s; trend %+.2f KB per visit\n",
-            later.size(), mb(t.baseline), kTrendBlock, mb(t.low), mb(t.high), kTrendBlock,
-            blocks.c_str(), t.slope / 1024);
-        EXPECT_LE(t.slope, kLeakBound)
-            << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
-            << " KB per visit to a flight, over " << std::lround(kLeakBound / 1024)
-            << "; KB at the title screens:" << all << Rerun();
     }
 
     void Check() {
@@ -308,10 +342,6 @@ private:
     struct HeldKey {
         int key, until;
     };
-    struct HeapSample {
-        double flightMs;
-        size_t bytes;
-    };
 
     const int total_;
     const uint32_t seed_;
@@ -322,11 +352,15 @@ private:
     int frames_ = 0, segment_ = 0, segmentFrames_ = 0, segmentLength_ = 0, entries_ = 0;
     int mission_ = 1, zoom_ = 4, stuck_ = 0, mouseY_ = 200;
     double flightMs_ = 0;
+    ScreenSize size_{};  // of the flight entered last
     std::vector<HeapSample> heap_;
     std::vector<HeldKey> held_;
     std::set<int> missions_, zooms_;
     // The title window seen last, by its SDL id: a new one may be made where a freed one was.
     Uint32 title_ = 0;
+    FILE* heapLog_ = nullptr;
+    const int plantedKB_ = EnvInt("ZK_SOAK_PLANT_LEAK_KB", 0);
+    std::vector<std::string> planted_;
 };
 
 Soak* g_soak = nullptr;
@@ -342,6 +376,10 @@ void OnFlip() {
 }  // namespace
 
 TEST(Soak, RandomPlayAcrossEveryMissionAndZoomStep) {
+    if (const char* log = std::getenv("ZK_SOAK_HEAP_REPLAY"); log && *log) {
+        CheckHeap(ReadHeapLog(log), std::string("\n(the heap log ") + log + ")");
+        return;
+    }
     const int frames = EnvInt("ZK_SOAK_FRAMES", kShortSoakFrames);
     const auto seed = static_cast<uint32_t>(EnvInt("ZK_SOAK_SEED", 1));
     StartUpPreamble();

@@ -1,20 +1,53 @@
 // The heap's trend over a long run, from samples taken at like moments (the title screen after
-// each visit to a flight). The driver's caches settle at a few levels megabytes apart, and the
-// heap jumps between them from one sample to the next; a leak moves every level up. So the
-// level is a median, and the trend the median of the slopes between every two samples
-// (Theil-Sen): two samples at one level give the leak's slope exactly, two at different
-// levels as often a steep rise as a steep fall, and a few outliers cannot sway it.
+// each visit to a flight). The heap there sits at levels megabytes apart: the driver's caches
+// settle at a few, the run can leave them for higher ones late on and for good, and a flight at
+// the larger screen leaves the heap about a megabyte above one at the smaller. A leak moves every
+// level up. So only samples after flights at one screen size are compared, and a pair of them
+// is at one level when they lie within kHeapLevelGap of each other once the growth between them
+// is taken off; the trend is the median slope of the pairs at one level. The growth taken off
+// is none, unless some rate puts twice as many pairs at one level: a leak so fast, or in lumps
+// so big, that the levels no longer recur. A move between levels puts no pair at one level and
+// weighs nothing.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <utility>
 #include <vector>
 
+// The soak's judgement: the heap at the title screens after the first seven and a half minutes
+// of flight (about 25 visits) must not grow by more than kHeapLeakBound bytes per visit to a
+// flight; until then the caches fill and the heap grows by up to 60 KB per visit. Runs of
+// 40,000 frames with no leak measure under 1 KB per visit, and a leak adds its own rate to that
+// exactly; 8 KB sits halfway to a leak of 16 KB per visit (a 64 x 64 picture).
+// Fewer than kHeapTrendSamples title screens after the warm-up (a run of about 30,000 frames)
+// are too few to tell a leak from the moves between levels.
+inline constexpr double kHeapWarmUpMs = 450000;
+inline constexpr double kHeapLeakBound = 8 * 1024;
+inline constexpr double kHeapLevelGap = 1024 * 1024;
+inline constexpr size_t kHeapTrendSamples = 30;
+
+// The heap at a title screen, the flight time flown before it and the screen size of the last
+// flight.
+struct HeapSample {
+    double flightMs = 0;
+    double bytes = 0;
+    int w = 0, h = 0;
+};
+
+struct HeapLevel {
+    int w = 0, h = 0;          // the screen size of the flights before its samples
+    double low = 0, high = 0;  // bytes
+    size_t samples = 0;
+};
+
 struct HeapTrend {
-    double baseline = 0;  // the steady level: the median of the first block of samples
-    double slope = 0;     // bytes per sample
-    double low = 0, high = 0;
-    std::vector<double> blockMedians;
+    std::vector<HeapLevel> levels;  // by screen size, then lowest first
+    size_t compared = 0;            // pairs of samples after flights at one screen size
+    size_t pairs = 0;               // those at one level
+    double rate = 0;                // the growth per visit that puts the most pairs at one level
+    double slope = 0;               // bytes per visit: the median of their slopes
 };
 
 inline double MedianOf(std::vector<double> v) {
@@ -25,25 +58,85 @@ inline double MedianOf(std::vector<double> v) {
     return (*std::max_element(v.begin(), mid) + *mid) / 2;
 }
 
-// The trend of samples taken one step apart, with the medians of consecutive blocks of
-// blockSize samples (the last block may be shorter).
-inline HeapTrend MeasureHeapTrend(const std::vector<double>& samples, size_t blockSize) {
-    HeapTrend t;
-    if (samples.empty() || blockSize == 0) return t;
-    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
-    t.low = *low;
-    t.high = *high;
-    for (size_t i = 0; i < samples.size(); i += blockSize) {
-        const size_t end = std::min(samples.size(), i + blockSize);
-        t.blockMedians.push_back(MedianOf({samples.begin() + static_cast<std::ptrdiff_t>(i),
-                                           samples.begin() + static_cast<std::ptrdiff_t>(end)}));
-    }
-    t.baseline = t.blockMedians.front();
-    std::vector<double> slopes;
-    slopes.reserve(samples.size() * (samples.size() - 1) / 2);
+// The levels and the trend of samples taken one visit apart.
+inline HeapTrend MeasureHeapTrend(const std::vector<HeapSample>& samples,
+                                  double levelGap = kHeapLevelGap) {
+    // Each pair of samples after flights at one screen size allows the growth rates that bring
+    // the later one within a level of the earlier one.
+    struct Pair {
+        double low, high, slope;
+    };
+    std::vector<Pair> pairs;
     for (size_t i = 0; i < samples.size(); ++i)
-        for (size_t j = i + 1; j < samples.size(); ++j)
-            slopes.push_back((samples[j] - samples[i]) / static_cast<double>(j - i));
+        for (size_t j = i + 1; j < samples.size(); ++j) {
+            if (samples[i].w != samples[j].w || samples[i].h != samples[j].h) continue;
+            const double visits = static_cast<double>(j - i);
+            const double grown = samples[j].bytes - samples[i].bytes;
+            pairs.push_back(
+                {(grown - levelGap) / visits, (grown + levelGap) / visits, grown / visits});
+        }
+    // The rate that most pairs allow: a sweep over the ends of their ranges, a range's start
+    // before another's end at the same rate.
+    std::vector<std::pair<double, int>> ends;
+    for (const Pair& p : pairs) {
+        ends.push_back({p.low, -1});
+        ends.push_back({p.high, +1});
+    }
+    std::sort(ends.begin(), ends.end());
+    HeapTrend t;
+    t.compared = pairs.size();
+    size_t open = 0, most = 0;
+    for (size_t k = 0; k < ends.size(); ++k) {
+        if (ends[k].second > 0) {
+            --open;
+        } else if (++open > most) {
+            most = open;
+            t.rate = (ends[k].first + ends[k + 1].first) / 2;
+        }
+    }
+    // No growth, unless a rate puts twice as many pairs at one level: a leak so fast that the
+    // levels no longer recur.
+    const auto atOneLevel = [&](double rate) {
+        return static_cast<size_t>(std::count_if(pairs.begin(), pairs.end(), [&](const Pair& p) {
+            return p.low <= rate && rate <= p.high;
+        }));
+    };
+    if (most < 2 * atOneLevel(0)) t.rate = 0;
+    std::vector<double> slopes;
+    for (const Pair& p : pairs)
+        if (p.low <= t.rate && t.rate <= p.high) slopes.push_back(p.slope);
+    t.pairs = slopes.size();
     t.slope = MedianOf(std::move(slopes));
+
+    // The levels, once that rate is taken off the samples.
+    std::map<std::pair<int, int>, std::vector<std::pair<double, size_t>>> bySize;
+    for (size_t i = 0; i < samples.size(); ++i)
+        bySize[{samples[i].w, samples[i].h}].push_back(
+            {samples[i].bytes - t.rate * static_cast<double>(i), i});
+    for (auto& [size, level] : bySize) {
+        std::sort(level.begin(), level.end());
+        for (size_t first = 0; first < level.size();) {
+            HeapLevel l{size.first, size.second, samples[level[first].second].bytes,
+                        samples[level[first].second].bytes, 0};
+            size_t end = first;
+            do {
+                const double bytes = samples[level[end].second].bytes;
+                l.low = std::min(l.low, bytes);
+                l.high = std::max(l.high, bytes);
+                ++l.samples;
+                ++end;
+            } while (end < level.size() && level[end].first - level[end - 1].first <= levelGap);
+            t.levels.push_back(l);
+            first = end;
+        }
+    }
     return t;
+}
+
+// The heap at the title screens after the warm-up, in the order they came.
+inline std::vector<HeapSample> AfterWarmUp(const std::vector<HeapSample>& samples) {
+    std::vector<HeapSample> later;
+    for (const HeapSample& h : samples)
+        if (h.flightMs > kHeapWarmUpMs) later.push_back(h);
+    return later;
 }

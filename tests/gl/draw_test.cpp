@@ -1,6 +1,7 @@
 // Drawing read back from the game display's back buffer.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -832,6 +833,19 @@ bool HoldsPixels(const Image* image) {
                        [](const ImageFrameData& f) { return f.pixels != nullptr; });
 }
 
+// The picture loaded twice under the mask colour set: one keeps its pixel maps, the other
+// keeps them in its textures alone. The mask colour goes back to black.
+struct PlainAndKept {
+    Image* plain;
+    Image* kept;
+};
+PlainAndKept LoadPlainAndKept(const std::function<Image*()>& load) {
+    PlainAndKept images{load(), load()};
+    if (images.kept) KeepPixelsInTextures(images.kept);
+    SetMaskColor(0, 0, 0);
+    return images;
+}
+
 }  // namespace
 
 TEST_F(DisplayTest, PicturesKeptInTexturesFreeTheirMapsAndShowAndGiveTheSamePixels) {
@@ -852,12 +866,11 @@ TEST_F(DisplayTest, PicturesKeptInTexturesFreeTheirMapsAndShowAndGiveTheSamePixe
             return c.count ? LoadAnimImage(EmbeddedUrl(c.name), c.cellW, c.cellH, 0, c.count, 11)
                            : LoadImage(EmbeddedUrl(c.name), 11);
         };
-        Image* plain = load();
-        Image* kept = load();
+        const PlainAndKept images = LoadPlainAndKept(load);
+        Image* plain = images.plain;
+        Image* kept = images.kept;
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(kept, nullptr);
-        KeepPixelsInTextures(kept);
-        SetMaskColor(0, 0, 0);
         const int frames = ImageFrames(kept);
         // Both drawn the same way show the same pixels, before and after a new display made
         // the kept one's textures again from its picture.
@@ -908,12 +921,11 @@ TEST_F(DisplayTest, PixelsAskedOfAPictureKeptInTexturesStayThroughDrawsAndNewDis
     const auto load = [] {
         return LoadAnimImage(EmbeddedUrl("Grafix/Carrier.png"), 101, 180, 0, 8, 11);
     };
-    Image* plain = load();
-    Image* kept = load();
+    const PlainAndKept images = LoadPlainAndKept(load);
+    Image* plain = images.plain;
+    Image* kept = images.kept;
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(kept, nullptr);
-    KeepPixelsInTextures(kept);
-    SetMaskColor(0, 0, 0);
     const auto drawAll = [&] {
         Cls();
         for (int k = 0; k < ImageFrames(kept); ++k)

@@ -6,7 +6,7 @@
 #include "platform/events.h"
 
 namespace {
-Screen RunScreen(Screen screen) {
+Screen RunRoutine(Screen screen) {
     switch (screen) {
         case Screen::Flight:
             return FullScreen();
@@ -19,11 +19,14 @@ Screen RunScreen(Screen screen) {
 }
 }  // namespace
 
+Screen RunScreen(Screen screen) {
+    const Screen next = RunRoutine(screen);
+    DropLeftoverEvents();  // a quit request stays; all else the screen left goes
+    return next;
+}
+
 void RunScreens(Screen first) {
     Screen screen = first;
-    while (screen != Screen::Finish) {
-        screen = RunScreen(screen);
-        DropLeftoverEvents();  // a quit request stays; all else the last screen left goes
-    }
+    while (screen != Screen::Finish) screen = RunScreen(screen);
     Finish();
 }

@@ -271,15 +271,22 @@ bool QuitRequested() {
     });
 }
 
+namespace {
+// Empties the queue but for the quit requests, when kept, and forgets the current event and
+// the timers' waiting ticks: a dropped tick does not hold the next one.
+void DropQueuedEvents(bool keepQuit) {
+    std::erase_if(g_queue,
+                  [keepQuit](const QueuedEvent& q) { return !keepQuit || q.id != AppTerminate; });
+    g_current = QueuedEvent{};
+    for (Timer* t : g_timers) t->pending = false;
+}
+}  // namespace
+
 void DropLeftoverEvents() {
     PumpSystemEvents();
-    std::erase_if(g_queue, [](const QueuedEvent& q) { return q.id != AppTerminate; });
-    g_current = QueuedEvent{};
-    for (Timer* t : g_timers) t->pending = false;  // a dropped tick does not hold the next one
+    DropQueuedEvents(true);
 }
 
 void FlushEvents() {
-    g_queue.clear();
-    g_current = QueuedEvent{};
-    for (Timer* t : g_timers) t->pending = false;
+    DropQueuedEvents(false);
 }

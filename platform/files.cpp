@@ -271,9 +271,7 @@ Stream* ReadFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        struct stat st {};
-        if (err == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            return OpenMemoryStream(nullptr, 0);
+        if (err == ELOOP && IsLink(path)) return OpenMemoryStream(nullptr, 0);
         Fail(err);
         return nullptr;
     }

@@ -52,6 +52,15 @@ void PrintTo(const SdlRequest& request, std::ostream* os) {
     *os << request.name;
 }
 
+// The window-close event SDL makes of the window manager's close of the game display.
+SDL_Event GameDisplayClose() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(GameDisplay()->window);
+    return e;
+}
+
 const SdlRequest kSdlRequests[] = {
     {"SdlQuit",  // what SDL makes of SIGINT and SIGTERM
      [] {
@@ -59,14 +68,7 @@ const SdlRequest kSdlRequests[] = {
          e.type = SDL_QUIT;
          return e;
      }},
-    {"GameDisplayClose",  // what SDL makes of the window manager's close
-     [] {
-         SDL_Event e{};
-         e.type = SDL_WINDOWEVENT;
-         e.window.event = SDL_WINDOWEVENT_CLOSE;
-         e.window.windowID = SDL_GetWindowID(GameDisplay()->window);
-         return e;
-     }},
+    {"GameDisplayClose", &GameDisplayClose},
 };
 
 int g_frames_after_request = 0;
@@ -296,11 +298,8 @@ void EscapeThenClose() {
     if (!GameDisplay() || ++g_flips < 60 || Cont6 != 0) return;
     InjectKey(KEY_ESCAPE, true);
     InjectKey(KEY_ESCAPE, false);
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_CLOSE;
-    e.window.windowID = SDL_GetWindowID(GameDisplay()->window);
-    SDL_PushEvent(&e);
+    SDL_Event close = GameDisplayClose();
+    SDL_PushEvent(&close);
 }
 
 const Leftover kLeftovers[] = {
@@ -313,8 +312,9 @@ const Leftover* g_leftover = nullptr;
 // The player, once per window on its first showing: the case's button on the first title
 // screen, QUIT on the second, NO on the save prompt.
 void LeftoverPlayer(Gadget* window) {
-    static std::set<Gadget*> seen;
-    if (!seen.insert(window).second) return;
+    // By SDL id: a new window may be made where a freed one was.
+    static std::set<Uint32> seen;
+    if (!seen.insert(SDL_GetWindowID(guitest::SdlWindow(window))).second) return;
     if (guitest::Find(window, "PLAY")) {
         ++g_titles;
         guitest::Click(guitest::Find(window, g_titles == 1 ? g_leftover->firstButton : "QUIT"));

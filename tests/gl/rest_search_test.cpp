@@ -114,7 +114,8 @@ public:
         if (!rolled_.empty()) line += " | rolling or rolled away:" + rolled_;
         if (touchFrames_ > 0) {
             char sink[64];
-            std::snprintf(sink, sizeof sink, " (standing, vertical speed up to %.1f ft/s)", touchSink_);
+            std::snprintf(sink, sizeof sink, " (standing, vertical speed up to %.1f ft/s)",
+                          touchSink_);
             line += " | underside met the ground on " + std::to_string(touchFrames_) + " frames" +
                     sink + ":" + touches_;
         }

@@ -17,9 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens.h"
 #include "app/startup.h"
-#include "flight/frame_loop.h"
-#include "frontend/screen_table.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
 #include "platform/clock.h"
@@ -397,8 +396,7 @@ TEST(Soak, RandomPlayAcrossEveryMissionAndZoomStep) {
     SetTestFlipHook(&OnFlip);
     // The screens as the dispatcher runs them, short of the program's end.
     Screen screen = Screen::Title;
-    while (screen != Screen::Finish)
-        screen = screen == Screen::Flight ? FullScreen() : RunFrontEndScreen(screen);
+    while (screen != Screen::Finish) screen = RunScreen(screen);
     SetTestFlipHook(nullptr);
     guitest::OnWindowComposed(nullptr);
     guitest::Pump();

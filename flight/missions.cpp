@@ -250,6 +250,7 @@ void Starting() {
         default:
             break;
     }
+    BeginSettle();
 
     MouseZSpeed();  // the wheel's change reference starts afresh
     MousY = MouseY();

@@ -10,6 +10,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/main_gear.h"
 #include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
 #include "flight/view/vertical_view.h"
@@ -29,13 +30,27 @@ void Crash() {
     PAUSE = 1;
 }
 
-// The wheels press in while they touch and rise while they are free.
+// True while the plane comes down onto the ground under it or rolls along it; false while it
+// moves away from it.
+bool ClosingOnGround() {
+    const double slope = RT[WorldCell(JL)] * kDegToRad;
+    return static_cast<double>(YYd[0]) - static_cast<double>(XXd[0]) * std::tan(slope) >= 0;
+}
+
+// The wheels press in while they touch and rise while they are free. While the plane moves
+// away from the ground a wheel that still touches presses in no further: a long frame would
+// otherwise keep pressing it in after the rebound began, and the spring would throw the plane
+// higher than it fell from.
 void WheelDepths() {
     if (TouchSkid != 0) {
         YAd = -20;
     } else {
         YAd = TouchWheel != 0 ? -20.0f : 20.0f;
         YBd = TouchTail != 0 ? -20.0f : 20.0f;
+    }
+    if (!ClosingOnGround()) {
+        YAd = std::max(0.0f, YAd);
+        YBd = std::max(0.0f, YBd);
     }
     YA = std::min(0.127f, static_cast<float>(YA + static_cast<double>(YAd) * dT));
     YB = std::min(0.127f, static_cast<float>(YB + static_cast<double>(YBd) * dT));
@@ -106,4 +121,5 @@ void GroundContact() {
     Cables();
     Catapult();
     Water();
+    FollowSettle();
 }

@@ -8,7 +8,8 @@
 // deck, it runs back over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to
 // run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
 // ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
-// "33", "2,9") limit the grid, and ZK_REST_SCREEN (e.g. "1920x1080") sets the screen.
+// "33", "2,9") limit the grid, ZK_REST_SCREEN (e.g. "1920x1080") sets the screen and
+// ZK_REST_DESIGN the design as body, wing, tail, engine sizes and wings ("65,135,135,135,2").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
 #include "platform/input.h"
+#include "tests/support/designs.h"
 #include "tests/support/flight_script.h"
 
 namespace {
@@ -208,6 +210,10 @@ TEST(RestSearch, EveryStartAtRestStaysWhole) {
     if (!enabled || !*enabled) GTEST_SKIP() << "a search run by hand: set ZK_REST_SEARCH=1";
     const char* screen = std::getenv("ZK_REST_SCREEN");
     if (!screen || !*screen) screen = "1280x720";
+    const std::vector<int> design = EnvInts("ZK_REST_DESIGN", {100, 100, 100, 100, 1});
+    UseDesign({"searched", static_cast<uint8_t>(design.at(0)), static_cast<uint8_t>(design.at(1)),
+               static_cast<uint8_t>(design.at(2)), static_cast<uint8_t>(design.at(3)),
+               static_cast<uint8_t>(design.at(4))});
     int runs = 0, dirty = 0;
     const std::vector<std::string> winds = EnvList("ZK_REST_WINDS", {"off", "low", "high"});
     for (int mission :

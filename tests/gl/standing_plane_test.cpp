@@ -1,10 +1,14 @@
 // A plane standing on its wheels after a start at rest, through the real frame loop: neither
 // zoom steps in the middle of the rest nor the lowest zoom step make it scrape, with the wind
-// on or off, and the mission menu stays closed; dropped onto the runway, it feels the hard
-// landing whatever its ground speed.
+// on or off, and the mission menu stays closed; every design stands clean at the extremes of
+// zoom, screen size and frame length, and rolls back along the deck without scraping;
+// dropped onto the runway, it feels the hard landing whatever its ground speed, and never
+// bounces higher than it fell from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "flight/missions.h"
@@ -13,6 +17,7 @@
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
 #include "platform/input.h"
+#include "tests/support/designs.h"
 #include "tests/support/flight_plans.h"
 #include "tests/support/flight_script.h"
 
@@ -116,7 +121,8 @@ TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
         EXPECT_EQ(CRASH, 0) << FlightState();
         EXPECT_EQ(int(SCRAPE), 0);
     });
-    EXPECT_NEAR(YHT[0], 12, 1.5) << FlightState();
+    // Put 12 ft up, it settles a foot or two lower onto its wheels' springs.
+    EXPECT_NEAR(YHT[0], 11, 1.5) << FlightState();
     EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
     fly.Close();
 }
@@ -171,3 +177,174 @@ TEST(StandingPlane, AHardLandingIsFeltAtAnyGroundSpeed) {
         EXPECT_GT(strikes, 0) << "nose down at " << speed << " ft/s, the propeller never struck";
     }
 }
+
+namespace {
+
+// A start at rest flown by one design at one zoom step, screen size and frame length.
+struct Stand {
+    const char* name;
+    Design design;
+    int mission, zoom, frameMs, width, height;
+    double seconds;
+};
+
+class StandingStart : public ::testing::TestWithParam<Stand> {};
+
+}  // namespace
+
+// Every design stands clean on a start at rest: its start drops it onto its wheels from one
+// height for every design, a long frame must not make the spring throw it up again, and the
+// mission menu stays closed. Each row runs in a process of its own, so that nothing an
+// earlier flight left changes it.
+TEST_P(StandingStart, StaysClean) {
+    const Stand& s = GetParam();
+    UseDesign(s.design);
+    FlightScript fly;
+    WIND = 1;
+    WINDS = 0;
+    XWd = YWd = 0;
+    ASSERT_TRUE(s.mission == 10
+                    ? fly.Open(10, s.zoom, s.frameMs, s.width, s.height)
+                    : fly.OpenThroughMenu(s.mission, s.zoom, s.frameMs, s.width, s.height));
+    if (BRAKE == 0) fly.Press(KEY_B);
+    const float startX = XX[0];
+    float sink = 0;
+    RunFor(fly, s.seconds, s.frameMs, [&] {
+        sink = std::max(sink, YYd[0]);
+        EXPECT_EQ(int(SCRAPE), 0) << FlightState();
+        EXPECT_EQ(int(CRASH), 0) << FlightState();
+        EXPECT_EQ(int(ColProp), 0) << "propeller strikes standing";
+        EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
+    });
+    EXPECT_LT(std::fabs(std::remainder(XX[0] - startX, kWorldLength)), 8)
+        << "not standing where it started";
+    EXPECT_EQ(GEARS, 1);
+    std::printf("fastest sink %.1f ft/s\n", sink);
+    fly.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, StandingStart,
+    ::testing::Values(
+        // The short bodies drop onto the deck and the atoll runway faster than a landing
+        // at rest may sink, at the lowest zoom steps and 60 to 20 frames a second.
+        Stand{"Body65DeckZoom2", kShortBiplane, 13, 2, 16, 1280, 720, 4},
+        Stand{"Body65DeckZoom3Slow", kShortBiplane, 13, 3, 50, 1280, 720, 8},
+        Stand{"Body70AtollZoom2Slow", kSmallest, 6, 2, 50, 1280, 720, 8},
+        Stand{"Body65StrikeDeckZoom2Slow", kShortBiplane, 25, 2, 50, 1280, 720, 8},
+        // At the highest zoom steps a long frame let the spring throw a plane off the slope.
+        Stand{"Body65SlopeZoom9Slow", kShortBiplane, 16, 9, 50, 1280, 720, 8},
+        Stand{"LargestSlopeZoom9Slow", kLargest, 16, 9, 50, 1280, 720, 8},
+        // The game's size follows the desktop's: the default design on the deck at zoom 2.
+        Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
+        Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},
+        // The shortest frames.
+        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 1},
+    [](const ::testing::TestParamInfo<Stand>& info) {
+    return std::string(info.param.name); });
+
+// With the brake off, the throttle closed and no wind, a plane on the deck rolls back along
+// the deck's slope towards the stern. Rolling on its wheels it scrapes nothing, however small
+// the picture or fast the roll, until it leaves the deck over the stern.
+TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
+    struct Roll {
+        Design design;
+        int zoom, frameMs;
+    };
+    const Roll rolls[] = {{kDefaultDesign, 2, 50}, {kShortBiplane, 2, 33}, {kDefaultDesign, 9, 33}};
+    for (const Roll& r : rolls) {
+        SCOPED_TRACE(std::string(r.design.name) + " zoom " + std::to_string(r.zoom) + ", " +
+                     std::to_string(r.frameMs) + " ms");
+        UseDesign(r.design);
+        FlightScript fly;
+        WIND = 1;
+        WINDS = 0;
+        XWd = YWd = 0;
+        ASSERT_TRUE(fly.OpenThroughMenu(13, r.zoom, r.frameMs));
+        if (BRAKE != 0) fly.Press(KEY_B);
+        const float startX = XX[0];
+        float fastest = 0;
+        // The deck ends 40 ft behind the start, and the plane's tail passes its edge some
+        // 15 ft before the plane's centre does.
+        for (int i = 0; i < 30000 / r.frameMs && XX[0] > startX - 25 && !HasFailure(); ++i) {
+            ASSERT_TRUE(fly.Frame());
+            fastest = std::max(fastest, -XXd[0]);
+            EXPECT_EQ(int(SCRAPE), 0) << FlightState();
+            EXPECT_EQ(int(ColProp), 0);
+            EXPECT_EQ(int(CRASH), 0);
+            EXPECT_EQ(MENUS, 0);
+        }
+        EXPECT_LE(XX[0], startX - 25) << "it did not roll back";
+        EXPECT_GT(fastest, 3.4f) << "rolled back no faster than a plane at rest";
+        fly.Close();
+    }
+    UseDesign(kDefaultDesign);
+}
+
+namespace {
+    // Drops onto the home runway flown by one design at one frame length.
+    struct DropRow {
+        const char* name;
+        Design design;
+        int frameMs;
+    };
+
+    class HardLanding : public ::testing::TestWithParam<DropRow> {};
+
+}  // namespace
+
+// Every design dropped with its gear down at a walking pace feels the hard landing at the
+// lowest and highest zoom steps, and no frame length makes the wheels throw it higher than it
+// fell from: a long frame used to keep pressing the wheel in after the rebound began.
+TEST_P(HardLanding, IsFeltAndNeverBouncesHigherThanItFell) {
+    const DropRow& row = GetParam();
+    UseDesign(row.design);
+    struct Drop {
+        int zoom;
+        float feet, attitude;  // attitude: degrees, nose down positive
+    };
+    const Drop drops[] = {{2, 20, -20}, {2, 60, 5}, {6, 60, 0},
+                          {9, 20, 5},   {9, 60, 0}, {9, 60, -20}};
+    for (const Drop& d : drops) {
+        SCOPED_TRACE("zoom step " + std::to_string(d.zoom) + ", " + std::to_string(int(d.feet)) +
+                     " ft, attitude " + std::to_string(int(d.attitude)));
+        FlightScript fly;
+        WIND = 1;
+        WINDS = 0;
+        XWd = YWd = 0;
+        ASSERT_TRUE(fly.Open(10, d.zoom, row.frameMs));
+        YY[0] -= d.feet;
+        XXd[0] = 3;
+        RR[0] = d.attitude;
+        const float released = YY[0];
+        int touched = 0, scraped = 0;
+        float highest = 1e9f;  // after the first touch; y grows downwards
+        for (int i = 0, left = 3000 / row.frameMs; i < 6000 / row.frameMs && left > 0; ++i) {
+            ASSERT_TRUE(fly.Frame());
+            if (TouchSkid != 0 || TouchWheel != 0) ++touched;
+            if (touched > 0) {
+                --left;
+                highest = std::min(highest, YY[0]);
+            }
+            scraped += SCRAPE == 30 ? 1 : 0;
+        }
+        ASSERT_GT(touched, 0) << "never met the runway";
+        if (d.feet > 50) {
+            EXPECT_GT(scraped, 0) << "a hard landing not felt";
+        }
+        EXPECT_GT(highest, released)
+            << "bounced " << released - highest << " ft higher than it fell from";
+        fly.Close();
+    }
+    UseDesign(kDefaultDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, HardLanding,
+                         ::testing::Values(DropRow{"DefaultSlow", kDefaultDesign, 50},
+                                           DropRow{"Body65", kShortBiplane, 16},
+                                           DropRow{"Body65Slow", kShortBiplane, 50},
+                                           DropRow{"LargestSlow", kLargest, 50},
+                                           DropRow{"Body70", kSmallest, 33}),
+                         [](const ::testing::TestParamInfo<DropRow>& info) {
+    return std::string(info.param.name);
+                         });

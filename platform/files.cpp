@@ -322,7 +322,8 @@ void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds) {
         if (!IsUniqueName(stem, entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime >= minAgeSeconds)
+            S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= minAgeSeconds)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);

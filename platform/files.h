@@ -41,7 +41,8 @@ Stream* WriteFile(const std::string& path);
 Stream* CreateUniqueFile(const std::string& target, std::string& path);
 // Deletes what CreateUniqueFile made for target (an absolute path) and left behind: the regular
 // files of this user under exactly such a name, never a link, last written at least
-// minAgeSeconds ago. A younger one may belong to a write still going on in another process.
+// minAgeSeconds ago. A younger one may belong to a write still going on in another process;
+// one with another hard link is a file kept elsewhere too, never one the save left.
 void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds);
 // Closes and frees any stream (null is ignored). For a file stream, false when a read or write
 // through it failed or the close reported an error: the file may not hold what was written.

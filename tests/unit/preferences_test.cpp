@@ -417,7 +417,9 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
     fs::create_directories(dir_);
     const std::string stale = (root_ / "stale").string();
     Put(stale, "");
-    enum Kind { kFile, kLink, kDir };
+    const std::string players = (root_ / "players-file").string();
+    Put(players, "[ZRKV]\r\n");
+    enum Kind { kFile, kLink, kDir, kHardLink };
     struct Case {
         std::string name;
         Kind kind;
@@ -444,7 +446,8 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         {".ZKPrefs2A.zk-save-abcd1234", kFile, true, false},
         {".ZKPrefs1B.zk-save-link1234", kLink, true, false},  // to an old file: still a link
         {".ZKPrefs1B.zk-save-dirs1234", kDir, true, false},
-        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},  // given to another user below
+        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},      // given to another user below
+        {".ZKPrefs1B.zk-save-hard1234", kHardLink, true, false},  // also a player's file
     };
     const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
@@ -462,6 +465,7 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
     InitZKprefs();
     for (const Case& c : cases) {
         if (c.name == others && !othersFile) continue;  // only root gives files away
+        if (c.kind == kHardLink) fs::create_hard_link(players, path);
         EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
     }
     EXPECT_TRUE(fs::exists(stale));
@@ -474,6 +478,7 @@ TEST_F(PrefsTest, ASaveKilledPartWayLeavesAHiddenFileThatAStartTenMinutesLaterRe
     ASSERT_TRUE(WritZKprefs());
     const std::set<std::string> saved = Entries();
     const std::string before = Bytes(dir_ + "ZKPrefs1B");
+    EXPECT_EQ(Bytes(players), "[ZRKV]\r\n");
     // A size limit whose signal is left to kill ends the save after its first bytes.
     std::fflush(stderr);
     const pid_t pid = fork();

@@ -21,8 +21,10 @@ bool PrivateDir(const std::string& path);
 // True when the user may make, rename and delete files in the directory: false on a read-only
 // file system, for root too. FileError says why not.
 bool WritableDir(const std::string& path);
-// True when the path itself is a symbolic link.
-bool IsLink(const std::string& path);
+enum SpecialFileKind { SPECIAL_NONE = 0, SPECIAL_LINK = 1, SPECIAL_FIFO = 2, SPECIAL_DEVICE = 3 };
+// What the path itself is (a link is not followed) when it is a symbolic link, a FIFO or a
+// device, character or block; SPECIAL_NONE for anything else, or nothing.
+int SpecialFileType(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);

@@ -29,6 +29,19 @@ std::string g_noDirectory;
 // ZKPrefs1B was there but could not be read: a save keeps it under another name.
 bool g_keepWritten = false;
 
+// What a settings file that is no regular file is, and why it is not read, by its
+// SpecialFileType.
+struct NotRegular {
+    const char* what;
+    const char* why;
+};
+constexpr NotRegular kNotRegular[] = {
+    {"", ""},
+    {"a symbolic link", "which is not followed"},
+    {"a FIFO", "which is not opened"},
+    {"a device", "which is not opened"},
+};
+
 // One line on standard error.
 void Say(const std::string& line) {
     std::fprintf(stderr, "Zerkavo: %s\n", line.c_str());
@@ -46,13 +59,18 @@ void NotRead(const std::string& path) {
     if (path == Path + kWritten && FileType(path) != FILETYPE_DIR) g_keepWritten = true;
 }
 
-// Opens a settings file into File. A link reads as empty: where it points is not read.
+// Opens a settings file into File. A link, a FIFO or a device is named and left closed (File
+// null reads as empty): where a link points is not read, and opening a FIFO or a device could
+// wait or act on it.
 void OpenToRead(const std::string& path) {
+    if (const int kind = SpecialFileType(path)) {
+        Say("settings file " + path + " not read: " + kNotRegular[kind].what + ", " +
+            kNotRegular[kind].why);
+        File = nullptr;
+        return;
+    }
     File = ReadFile(path);
-    if (!File && !FileWasMissing())
-        NotRead(path);
-    else if (File && IsLink(path))
-        Say("settings file " + path + " not read: a symbolic link, which is not followed");
+    if (!File && !FileWasMissing()) NotRead(path);
 }
 
 // Closes File; false, with the file named, when a read failed.
@@ -64,11 +82,17 @@ bool CloseRead(const std::string& path) {
     return !failed;
 }
 
-// Moves the saved file that could not be read out of the save's way.
+// Moves what stands at the saved file's name out of the save's way when it is no file the game
+// read: a file start-up could not read, or a link, a FIFO or a device, renamed as it is (a link
+// still points where it did). True when the way is clear.
 bool KeepWritten(const std::string& target) {
+    const int kind = SpecialFileType(target);
+    if (!kind && !g_keepWritten) return true;
     std::string kept;
     if (RenameAside(target, ".unreadable", kept))
-        Say(target + " could not be read at start-up; kept as " + kept);
+        Say(kind ? target + " is " + kNotRegular[kind].what +
+                       ", which a save does not replace; kept as " + kept
+                 : target + " could not be read at start-up; kept as " + kept);
     else if (!FileWasMissing())
         return false;
     g_keepWritten = false;
@@ -197,8 +221,8 @@ bool WritZKprefs() {
     ok = ok && SyncFile(File);
     ok = CloseFile(File) && ok;
     File = nullptr;
-    // Only a complete file replaces the old one, and never one that could not be read.
-    if (ok && g_keepWritten) ok = KeepWritten(target);
+    // Only a complete file replaces the old one, and never one the game did not read.
+    if (ok) ok = KeepWritten(target);
     if (ok) ok = RenameFile(temp, target);
     if (!ok) {
         NotSaved(target + ": " + FileError());

@@ -235,9 +235,13 @@ bool WritableDir(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || Fail(errno);
 }
 
-bool IsLink(const std::string& path) {
+int SpecialFileType(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (::lstat(path.c_str(), &st) != 0) return SPECIAL_NONE;
+    if (S_ISLNK(st.st_mode)) return SPECIAL_LINK;
+    if (S_ISFIFO(st.st_mode)) return SPECIAL_FIFO;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return SPECIAL_DEVICE;
+    return SPECIAL_NONE;
 }
 
 bool CreateDir(const std::string& path, bool recurse, unsigned mode) {
@@ -271,7 +275,8 @@ Stream* ReadFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        if (err == ELOOP && IsLink(path)) return OpenMemoryStream(nullptr, 0);
+        if (err == ELOOP && SpecialFileType(path) == SPECIAL_LINK)
+            return OpenMemoryStream(nullptr, 0);
         Fail(err);
         return nullptr;
     }
@@ -322,7 +327,8 @@ void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds) {
         if (!IsUniqueName(stem, entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime >= minAgeSeconds)
+            S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= minAgeSeconds)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);

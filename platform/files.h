@@ -21,8 +21,10 @@ bool PrivateDir(const std::string& path);
 // True when the user may make, rename and delete files in the directory: false on a read-only
 // file system, for root too. FileError says why not.
 bool WritableDir(const std::string& path);
-// True when the path itself is a symbolic link.
-bool IsLink(const std::string& path);
+enum SpecialFileKind { SPECIAL_NONE = 0, SPECIAL_LINK = 1, SPECIAL_FIFO = 2, SPECIAL_DEVICE = 3 };
+// What the path itself is (a link is not followed) when it is a symbolic link, a FIFO or a
+// device, character or block; SPECIAL_NONE for anything else, or nothing.
+int SpecialFileType(const std::string& path);
 // Creates the directory with the mode (less the process's umask); with recurse, every missing
 // parent too, each with the same mode. True when the directory exists afterwards.
 bool CreateDir(const std::string& path, bool recurse, unsigned mode = 0700);
@@ -41,7 +43,8 @@ Stream* WriteFile(const std::string& path);
 Stream* CreateUniqueFile(const std::string& target, std::string& path);
 // Deletes what CreateUniqueFile made for target (an absolute path) and left behind: the regular
 // files of this user under exactly such a name, never a link, last written at least
-// minAgeSeconds ago. A younger one may belong to a write still going on in another process.
+// minAgeSeconds ago. A younger one may belong to a write still going on in another process;
+// one with another hard link is a file kept elsewhere too, never one the save left.
 void DeleteStaleUniqueFiles(const std::string& target, int minAgeSeconds);
 // Closes and frees any stream (null is ignored). For a file stream, false when a read or write
 // through it failed or the close reported an error: the file may not hold what was written.

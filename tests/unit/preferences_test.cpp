@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,14 @@ std::string LongFile(int32_t gw, int32_t gh, std::string designToGgi, int32_t wi
                      std::string tail) {
     return "[ZRKV]\r\n" + Le32(gw) + Le32(gh) + designToGgi + Le32(winds) + Le32(score) +
            std::string(3, '\0') + tail;
+}
+
+// What stands at a path, a link not followed: its inode and its type and mode; zeros for
+// nothing. A file renamed keeps both.
+std::pair<ino_t, mode_t> Node(const std::string& path) {
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return {st.st_ino, st.st_mode};
 }
 
 // A marked file in the long layout holding a screen size and default values elsewhere.
@@ -417,7 +426,9 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
     fs::create_directories(dir_);
     const std::string stale = (root_ / "stale").string();
     Put(stale, "");
-    enum Kind { kFile, kLink, kDir };
+    const std::string players = (root_ / "players-file").string();
+    Put(players, "[ZRKV]\r\n");
+    enum Kind { kFile, kLink, kDir, kHardLink };
     struct Case {
         std::string name;
         Kind kind;
@@ -444,7 +455,8 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         {".ZKPrefs2A.zk-save-abcd1234", kFile, true, false},
         {".ZKPrefs1B.zk-save-link1234", kLink, true, false},  // to an old file: still a link
         {".ZKPrefs1B.zk-save-dirs1234", kDir, true, false},
-        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},  // given to another user below
+        {".ZKPrefs1B.zk-save-nobody12", kFile, true, false},      // given to another user below
+        {".ZKPrefs1B.zk-save-hard1234", kHardLink, true, false},  // also a player's file
     };
     const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), anHourAgo, 0), 0);
@@ -453,6 +465,7 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         if (c.kind == kFile) Put(path, "[ZRKV]\r\n");
         if (c.kind == kLink) fs::create_symlink(stale, path);
         if (c.kind == kDir) fs::create_directory(path);
+        if (c.kind == kHardLink) fs::create_hard_link(players, path);
         if (c.old) {
             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
         }
@@ -465,6 +478,7 @@ TEST_F(PrefsTest, StartUpRemovesOnlyTheTemporaryFilesOfSavesCutShortLongAgo) {
         EXPECT_EQ(fs::exists(fs::symlink_status(dir_ + c.name)), !c.removed) << c.name;
     }
     EXPECT_TRUE(fs::exists(stale));
+    EXPECT_EQ(Bytes(players), "[ZRKV]\r\n");
     EXPECT_EQ(Name, "ZKPrefs1B");  // and the settings file is read as ever
 }
 
@@ -541,13 +555,17 @@ TEST_F(PrefsTest, LinksAmongTheCandidatesAreNeitherFollowedNorRead) {
     EXPECT_EQ(GW, 0);
     EXPECT_EQ(err.Lines(), notRead);
 
-    // The save replaces the link itself.
+    // The save keeps the link aside, pointing where it did, and writes a file in its place.
     GW = 1920;
     ASSERT_TRUE(WritZKprefs());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ + "ZKPrefs1B")));
+    EXPECT_EQ(fs::read_symlink(dir_ + "ZKPrefs1B.unreadable"), elsewhere / "missing-ZKPrefs1B");
     EXPECT_EQ(made(), std::set<std::string>{"marked"});
     EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
-    EXPECT_EQ(err.Lines(), std::vector<std::string>{});
+    EXPECT_EQ(err.Lines(), std::vector<std::string>{"Zerkavo: " + dir_ +
+                                                    "ZKPrefs1B is a symbolic link, which a save "
+                                                    "does not replace; kept as " +
+                                                    dir_ + "ZKPrefs1B.unreadable"});
 }
 
 TEST_F(PrefsTest, StartUpNamesADirectoryThePlayerCannotWriteAndALinkItDidNotRead) {
@@ -738,22 +756,92 @@ TEST_F(PrefsTest, AFileForTheDirectoryOrADirectoryForTheFileIsNamedWithItsReason
     }
 }
 
-TEST_F(PrefsTest, ACandidateThatIsNoRegularFileReadsAsEmpty) {
-    fs::create_directories(dir_);
-    ASSERT_EQ(mkfifo((dir_ + "ZKPrefs2A").c_str(), 0600), 0);
-    Put(dir_ + "ZKPrefs1B", MarkedWithSize(1366, 768));
-    auto start = std::async(std::launch::async, [] {
-        InitZKprefs();
-        ReadZKprefs();
-    });
-    if (start.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        ADD_FAILURE() << "start-up waits on the FIFO";
-        // A writer lets the blocked open go on.
-        ::close(::open((dir_ + "ZKPrefs2A").c_str(), O_WRONLY | O_NONBLOCK));
+TEST_F(PrefsTest, ACandidateThatIsNoRegularFileIsNamedNotReadAndKeptAsideByTheSave) {
+    const std::string twoA = dir_ + "ZKPrefs2A", oneB = dir_ + "ZKPrefs1B";
+    const fs::path elsewhere = root_ / "elsewhere";
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> make;  // false: this system cannot make it
+        std::string reason;                            // said at start-up
+        std::string kind;                              // said by the save
+    } cases[] = {
+        {"a link to a marked file",
+         [&](const std::string& at) {
+             fs::create_symlink(elsewhere / "marked", at);
+             return true;
+         },
+         "a symbolic link, which is not followed", "a symbolic link"},
+        {"a dangling link",
+         [&](const std::string& at) {
+             fs::create_symlink(elsewhere / "missing", at);
+             return true;
+         },
+         "a symbolic link, which is not followed", "a symbolic link"},
+        {"a FIFO", [](const std::string& at) { return mkfifo(at.c_str(), 0600) == 0; },
+         "a FIFO, which is not opened", "a FIFO"},
+        // The null device's numbers: harmless if it were opened. Only root may make one.
+        {"a device",
+         [](const std::string& at) {
+             return mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         "a device, which is not opened", "a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::create_directories(dir_);
+        fs::create_directories(elsewhere);
+        Put((elsewhere / "marked").string(), MarkedWithSize(1366, 768));
+        Put(dir_ + "ZKPrefs1A", MarkedWithSize(1280, 1024).substr(0, 36));
+        if (!c.make(twoA) || !c.make(oneB)) {
+            std::printf("[   SKIP   ] %s: cannot be made here\n", c.what);
+            continue;
+        }
+        const auto twoABefore = Node(twoA), oneBBefore = Node(oneB);
+        SettingsDefaults();
+        Name = "ZKprefs1A";
+        StderrCapture err;
+        auto start = std::async(std::launch::async, [] {
+            InitZKprefs();
+            ReadZKprefs();
+        });
+        if (start.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "start-up waits on " << c.what;
+            // A writer lets a blocked open go on.
+            for (const std::string& at : {twoA, oneB})
+                ::close(::open(at.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        start.get();
+        // Each is named, and the next file is read.
+        EXPECT_EQ(Name, "ZKPrefs1A");
+        EXPECT_EQ(GW, 1280);
+        EXPECT_EQ(err.Lines(), (std::vector<std::string>{
+                                   "Zerkavo: settings file " + twoA + " not read: " + c.reason,
+                                   "Zerkavo: settings file " + oneB + " not read: " + c.reason}));
+
+        // The save keeps what stood at ZKPrefs1B aside as it was, and says so.
+        GW = 1920;
+        ASSERT_TRUE(WritZKprefs());
+        EXPECT_EQ(err.Lines(), std::vector<std::string>{"Zerkavo: " + oneB + " is " + c.kind +
+                                                        ", which a save does not replace; "
+                                                        "kept as " +
+                                                        oneB + ".unreadable"});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(oneB)));
+        EXPECT_EQ(Bytes(oneB).substr(8, 4), Le32(1920));
+        EXPECT_EQ(Node(oneB + ".unreadable"), oneBBefore);
+        EXPECT_EQ(Node(twoA), twoABefore);
+        if (fs::is_symlink(oneB + ".unreadable")) {
+            EXPECT_EQ(fs::read_symlink(oneB + ".unreadable"), fs::read_symlink(twoA));
+        }
+        EXPECT_EQ(Bytes((elsewhere / "marked").string()), MarkedWithSize(1366, 768));
+        EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+
+        // The file the save wrote is the game's own: the next save replaces it.
+        ASSERT_TRUE(WritZKprefs());
+        EXPECT_EQ(err.Lines(), std::vector<std::string>{});
+        EXPECT_EQ(Entries(), (std::set<std::string>{"ZKPrefs1A", "ZKPrefs1B",
+                                                    "ZKPrefs1B.unreadable", "ZKPrefs2A"}));
     }
-    start.get();
-    EXPECT_EQ(Name, "ZKPrefs1B");
-    EXPECT_EQ(GW, 1366);
 }
 
 TEST(PrefsDirectory, WithoutAnAbsoluteHomeThePasswordDatabaseGivesIt) {

@@ -16,7 +16,6 @@
 
 #include "platform/events_internal.h"
 #include "platform/gl_internal.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -128,13 +127,23 @@ void BlockForInput(int timeoutMs) {
     ::poll(&p, 1, slice);
 }
 
-// The source of a window's events: the game display's context for its window, else the
-// SDL window.
+// The windows whose close is a quit request, by SDL window id, with the source their closes name.
+struct QuitWindow {
+    Uint32 id = 0;
+    void* source = nullptr;
+};
+std::vector<QuitWindow> g_quit_windows;
+
+bool IsQuitSource(const void* source) {
+    return source && std::any_of(g_quit_windows.begin(), g_quit_windows.end(),
+                                 [source](const QuitWindow& w) { return w.source == source; });
+}
+
+// The source of a window's events: what a quit window's owner named, else the SDL window.
 void* WindowSource(Uint32 windowID) {
-    SDL_Window* w = SDL_GetWindowFromID(windowID);
-    GraphicsContext* display = GameDisplay();
-    if (display && display->window == w) return display;
-    return w;
+    for (const QuitWindow& w : g_quit_windows)
+        if (w.id == windowID) return w.source;
+    return SDL_GetWindowFromID(windowID);
 }
 
 void HandleSdlEvent(const SDL_Event& e) {
@@ -237,6 +246,11 @@ void PostEvent(int id, void* source, int data) {
 void ForgetEventSource(const void* source) {
     std::erase_if(g_queue, [source](const QueuedEvent& q) { return q.source == source; });
     if (g_current.source == source) g_current.source = nullptr;
+    std::erase_if(g_quit_windows, [source](const QuitWindow& w) { return w.source == source; });
+}
+
+void AddQuitWindow(SDL_Window* window, void* source) {
+    if (window && source) g_quit_windows.push_back({SDL_GetWindowID(window), source});
 }
 
 Timer* CreateTimer(double hz) {
@@ -265,9 +279,8 @@ int TimerTicks(Timer* timer) {
 }
 
 bool QuitRequested() {
-    const void* display = GameDisplay();
-    return std::any_of(g_queue.begin(), g_queue.end(), [display](const QueuedEvent& q) {
-        return q.id == AppTerminate || (q.id == WindowClose && display && q.source == display);
+    return std::any_of(g_queue.begin(), g_queue.end(), [](const QueuedEvent& q) {
+        return q.id == AppTerminate || (q.id == WindowClose && IsQuitSource(q.source));
     });
 }
 

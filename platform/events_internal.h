@@ -21,6 +21,11 @@ void PostEventCoalesced(int id, void* source, int data);
 // before the source's memory is given back, so that no event names what is made there later.
 void ForgetEventSource(const void* source);
 
+// A window whose close asks the whole program to end (the game display): its closes reach the
+// queue as WindowClose naming the source, and QuitRequested sees them, until the owner calls
+// ForgetEventSource(source) as the window goes.
+void AddQuitWindow(SDL_Window* window, void* source);
+
 // The descriptor of the X connection that the window's events come through; -1 for a null
 // window or another video driver.
 int XConnectionFd(SDL_Window* window);

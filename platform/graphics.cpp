@@ -132,6 +132,7 @@ GraphicsContext* Graphics(int width, int height, int /*depth*/, int hertz, int /
     SDL_WarpMouseInWindow(window, ww / 2, wh / 2);
     g_display = ctx;
     g_current = ctx;
+    AddQuitWindow(window, ctx);  // the window manager's close of the display quits the game
     return ctx;
 }
 

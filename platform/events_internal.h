@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+struct GraphicsContext;
+
 // Sets up what the pump relies on (closing the last window only posts WindowClose; the
 // system's quit requests arrive as SDL_QUIT, a hang-up as one too). Safe to call again.
 void InitEvents();
@@ -35,6 +37,9 @@ bool XHoldServer(SDL_Window* window, bool hold);
 
 // Polled input, fed by the pump.
 void HandleInputEvent(const SDL_Event& event);
+// The game display the pointer maps into, told by the display as it opens and closes (nullptr:
+// none open).
+void SetInputDisplay(const GraphicsContext* display);
 // The game's virtual-key number of an SDL key, 0 when it has none. Keypad keys go by their
 // scancode (whatever the lock state), every other key by its keycode (the keyboard layout).
 int GameKeyFromSDL(SDL_Keycode sym, SDL_Scancode scancode);

@@ -21,11 +21,13 @@ void PostEventCoalesced(int id, void* source, int data);
 
 // Drops the waiting events that name this source, and the current event's name of it: called
 // before the source's memory is given back, so that no event names what is made there later.
+// A waiting close of a quit window stays a quit request (AddQuitWindow).
 void ForgetEventSource(const void* source);
 
-// A window whose close asks the whole program to end (the game display): its closes reach the
-// queue as WindowClose naming the source, and QuitRequested sees them, until the owner calls
-// ForgetEventSource(source) as the window goes.
+// A window whose close asks the whole program to end (the game display, the title window): its
+// closes reach the queue as WindowClose naming the source, and QuitRequested sees them. The
+// owner calls ForgetEventSource(source) as the window goes: a close still waiting then, in the
+// queue or in SDL's until the next hand-over, becomes AppTerminate.
 void AddQuitWindow(SDL_Window* window, void* source);
 
 // The descriptor of the X connection that the window's events come through; -1 for a null
@@ -37,6 +39,9 @@ bool XHoldServer(SDL_Window* window, bool hold);
 
 // Polled input, fed by the pump.
 void HandleInputEvent(const SDL_Event& event);
+// Forgets the presses of keys and mouse buttons not asked for yet and the wheel's change not
+// taken yet; what is held stays held, and the pointer and the wheel's position stay.
+void DropInputHits();
 // The game display the pointer maps into, told by the display as it opens and closes (nullptr:
 // none open).
 void SetInputDisplay(const GraphicsContext* display);

@@ -326,6 +326,12 @@ void FlushKeys() {
     for (KeyState& k : g_keys) k = KeyState{};
 }
 
+void DropInputHits() {
+    for (KeyState& k : g_keys) k.hits = 0;
+    for (KeyState& b : g_mouse.buttons) b.hits = 0;
+    g_mouse.zRef = g_mouse.z;
+}
+
 void SetInputDisplay(const GraphicsContext* display) {
     g_display = display;
 }

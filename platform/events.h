@@ -5,8 +5,10 @@
 #include <cstdint>
 
 // Event ids.
-inline constexpr int AppTerminate = 0x103;  // a quit request of the system (SIGINT, SIGTERM, ...)
-inline constexpr int TimerTick = 0x801;     // source: the timer; data: its tick count
+// A quit request: the system's (SIGINT, SIGTERM, ...), or a quit window's close still waiting
+// as the window went.
+inline constexpr int AppTerminate = 0x103;
+inline constexpr int TimerTick = 0x801;  // source: the timer; data: its tick count
 inline constexpr int GadgetAction = 0x2001;
 inline constexpr int GadgetPaint = 0x2002;
 inline constexpr int GadgetSelect = 0x2003;

@@ -1,7 +1,6 @@
 // Display modes, the game display and its back buffer, Flip and its pacing.
 #include "platform/graphics.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>

@@ -22,7 +22,7 @@ Screen RunRoutine(Screen screen) {
 Screen RunScreen(Screen screen) {
     const Screen next = RunRoutine(screen);
     DropLeftoverEvents();  // a quit request stays; all else the screen left goes
-    return next;
+    return QuitRequested() ? Screen::Finish : next;  // one ends the game before the next opens
 }
 
 void RunScreens(Screen first) {

@@ -126,6 +126,7 @@ Screen TitleChoices() {
 
     Gadget* window =
         CreateCentredWindow("ZERKAVO", 1000, 576, 288, WINDOW_TITLEBAR | WINDOW_CENTER);
+    SetQuitWindow(window);  // its close ends the game, also behind a click on a button
     SetGadgetColor(window, 0, 0, 0);
     Gadget* panel = CreatePanel(250, 0, 500, 138, window, PANEL_PLAIN);
     SetPanelPixmap(panel, Title, PANELPIXMAP_CENTER);

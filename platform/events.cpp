@@ -16,7 +16,6 @@
 
 #include "platform/events_internal.h"
 #include "platform/gl_internal.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -128,13 +127,34 @@ void BlockForInput(int timeoutMs) {
     ::poll(&p, 1, slice);
 }
 
-// The source of a window's events: the game display's context for its window, else the
-// SDL window.
-void* WindowSource(Uint32 windowID) {
-    SDL_Window* w = SDL_GetWindowFromID(windowID);
-    GraphicsContext* display = GameDisplay();
-    if (display && display->window == w) return display;
-    return w;
+// The windows whose close is a quit request, by SDL window id, with the source their closes
+// name; a window that has gone has no source and stays listed until the next hand-over.
+struct QuitWindow {
+    Uint32 id = 0;
+    void* source = nullptr;
+};
+std::vector<QuitWindow> g_quit_windows;
+
+const QuitWindow* FindQuitWindow(Uint32 windowID) {
+    for (const QuitWindow& w : g_quit_windows)
+        if (w.id == windowID) return &w;
+    return nullptr;
+}
+
+bool IsQuitSource(const void* source) {
+    return source && std::any_of(g_quit_windows.begin(), g_quit_windows.end(),
+                                 [source](const QuitWindow& w) { return w.source == source; });
+}
+
+// A window's close: a quit window's names what its owner named, and a gone one's is the quit
+// request it stands for; any other names the SDL window.
+void PostWindowClose(Uint32 windowID) {
+    const QuitWindow* quit = FindQuitWindow(windowID);
+    if (quit && !quit->source) {
+        PostEventCoalesced(AppTerminate, nullptr, 0);
+    } else {
+        PostEventCoalesced(WindowClose, quit ? quit->source : SDL_GetWindowFromID(windowID), 0);
+    }
 }
 
 void HandleSdlEvent(const SDL_Event& e) {
@@ -145,8 +165,7 @@ void HandleSdlEvent(const SDL_Event& e) {
             PostEventCoalesced(AppTerminate, nullptr, 0);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                PostEventCoalesced(WindowClose, WindowSource(e.window.windowID), 0);
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) PostWindowClose(e.window.windowID);
             break;
         default:
             HandleInputEvent(e);
@@ -235,8 +254,20 @@ void PostEvent(int id, void* source, int data) {
 }
 
 void ForgetEventSource(const void* source) {
+    // A close of a quit window still waiting as the window goes stays what it is: a quit request.
+    const bool quits = IsQuitSource(source) &&
+                       std::any_of(g_queue.begin(), g_queue.end(), [source](const QueuedEvent& q) {
+                           return q.id == WindowClose && q.source == source;
+                       });
     std::erase_if(g_queue, [source](const QueuedEvent& q) { return q.source == source; });
     if (g_current.source == source) g_current.source = nullptr;
+    for (QuitWindow& w : g_quit_windows)
+        if (w.source == source) w.source = nullptr;
+    if (quits) PostEventCoalesced(AppTerminate, nullptr, 0);
+}
+
+void AddQuitWindow(SDL_Window* window, void* source) {
+    if (window && source) g_quit_windows.push_back({SDL_GetWindowID(window), source});
 }
 
 Timer* CreateTimer(double hz) {
@@ -265,28 +296,30 @@ int TimerTicks(Timer* timer) {
 }
 
 bool QuitRequested() {
-    const void* display = GameDisplay();
-    return std::any_of(g_queue.begin(), g_queue.end(), [display](const QueuedEvent& q) {
-        return q.id == AppTerminate || (q.id == WindowClose && display && q.source == display);
+    return std::any_of(g_queue.begin(), g_queue.end(), [](const QueuedEvent& q) {
+        return q.id == AppTerminate || (q.id == WindowClose && IsQuitSource(q.source));
     });
 }
 
 namespace {
-// Empties the queue but for the quit requests, when kept, and forgets the current event and
-// the timers' waiting ticks: a dropped tick does not hold the next one.
-void DropQueuedEvents(bool keepQuit) {
-    std::erase_if(g_queue,
-                  [keepQuit](const QueuedEvent& q) { return !keepQuit || q.id != AppTerminate; });
+// Empties the queue, forgets the current event, the timers' waiting ticks (a dropped tick does
+// not hold the next one) and the quit windows that have gone.
+void DropQueuedEvents() {
+    g_queue.clear();
     g_current = QueuedEvent{};
     for (Timer* t : g_timers) t->pending = false;
+    std::erase_if(g_quit_windows, [](const QuitWindow& w) { return !w.source; });
 }
 }  // namespace
 
 void DropLeftoverEvents() {
     PumpSystemEvents();
-    DropQueuedEvents(true);
+    const bool quit = QuitRequested();
+    DropQueuedEvents();
+    if (quit) PostEvent(AppTerminate);
+    DropInputHits();
 }
 
 void FlushEvents() {
-    DropQueuedEvents(false);
+    DropQueuedEvents();
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 // Event ids.
-inline constexpr int AppTerminate = 0x103;  // a quit request of the system (SIGINT, SIGTERM, ...)
-inline constexpr int TimerTick = 0x801;     // source: the timer; data: its tick count
+// A quit request: the system's (SIGINT, SIGTERM, ...), or a quit window's close still waiting
+// as the window went.
+inline constexpr int AppTerminate = 0x103;
+inline constexpr int TimerTick = 0x801;  // source: the timer; data: its tick count
 inline constexpr int GadgetAction = 0x2001;
 inline constexpr int GadgetPaint = 0x2002;
 inline constexpr int GadgetSelect = 0x2003;
@@ -37,13 +39,16 @@ void StopTimer(Timer* timer);
 // Ticks the timer has posted so far.
 int TimerTicks(Timer* timer);
 
-// True while a quit request waits in the queue: one of the system, or a close of the game
-// display (the window manager's quit of the full-screen flight). The flight reads no events
-// but ends on one.
+// True while a quit request waits in the queue: one of the system, or a close of a quit window
+// (the game display, the title window: the window manager's quit of the game). The flight reads
+// no events but ends on one.
 bool QuitRequested();
 
-// The hand-over between screens: takes in what the system holds, then drops every waiting
-// event but a quit request of the system, so that nothing one screen left acts in the next.
+// The hand-over between screens: takes in what the system holds, then drops every waiting event,
+// every key and button press not asked for yet and the wheel's change not taken yet (held keys
+// and buttons stay held), so that nothing one screen left acts in the next. Only a quit request
+// stays, as one AppTerminate: one of the system, or a close of a quit window, also of one that has
+// closed since.
 void DropLeftoverEvents();
 
 // Test hook: empties the queue and the current event.

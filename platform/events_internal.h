@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+struct GraphicsContext;
+
 // Sets up what the pump relies on (closing the last window only posts WindowClose; the
 // system's quit requests arrive as SDL_QUIT, a hang-up as one too). Safe to call again.
 void InitEvents();
@@ -19,7 +21,14 @@ void PostEventCoalesced(int id, void* source, int data);
 
 // Drops the waiting events that name this source, and the current event's name of it: called
 // before the source's memory is given back, so that no event names what is made there later.
+// A waiting close of a quit window stays a quit request (AddQuitWindow).
 void ForgetEventSource(const void* source);
+
+// A window whose close asks the whole program to end (the game display, the title window): its
+// closes reach the queue as WindowClose naming the source, and QuitRequested sees them. The
+// owner calls ForgetEventSource(source) as the window goes: a close still waiting then, in the
+// queue or in SDL's until the next hand-over, becomes AppTerminate.
+void AddQuitWindow(SDL_Window* window, void* source);
 
 // The descriptor of the X connection that the window's events come through; -1 for a null
 // window or another video driver.
@@ -30,6 +39,12 @@ bool XHoldServer(SDL_Window* window, bool hold);
 
 // Polled input, fed by the pump.
 void HandleInputEvent(const SDL_Event& event);
+// Forgets the presses of keys and mouse buttons not asked for yet and the wheel's change not
+// taken yet; what is held stays held, and the pointer and the wheel's position stay.
+void DropInputHits();
+// The game display the pointer maps into, told by the display as it opens and closes (nullptr:
+// none open).
+void SetInputDisplay(const GraphicsContext* display);
 // The game's virtual-key number of an SDL key, 0 when it has none. Keypad keys go by their
 // scancode (whatever the lock state), every other key by its keycode (the keyboard layout).
 int GameKeyFromSDL(SDL_Keycode sym, SDL_Scancode scancode);

@@ -1,7 +1,6 @@
 // Display modes, the game display and its back buffer, Flip and its pacing.
 #include "platform/graphics.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -132,6 +131,8 @@ GraphicsContext* Graphics(int width, int height, int /*depth*/, int hertz, int /
     SDL_WarpMouseInWindow(window, ww / 2, wh / 2);
     g_display = ctx;
     g_current = ctx;
+    AddQuitWindow(window, ctx);  // the window manager's close of the display quits the game
+    SetInputDisplay(ctx);        // the pointer maps into its buffer
     return ctx;
 }
 
@@ -144,6 +145,7 @@ void EndGraphics() {
     SDL_DestroyWindow(g_display->window);
     if (g_current == g_display) g_current = nullptr;
     ForgetEventSource(g_display);  // a close of this display is none of a later one
+    SetInputDisplay(nullptr);
     delete g_display;
     g_display = nullptr;
     gl::DropTextures();
@@ -183,36 +185,6 @@ int GraphicsWidth() {
 }
 int GraphicsHeight() {
     return g_current ? g_current->height : 0;
-}
-
-namespace {
-// Where the display's buffer shows in its window: scaled to fit, centred.
-bool ShownRect(double& x, double& y, double& scale) {
-    if (!g_display || !g_display->window) return false;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(g_display->window, &ww, &wh);
-    scale = std::min(double(ww) / g_display->width, double(wh) / g_display->height);
-    if (scale <= 0) return false;
-    x = (ww - g_display->width * scale) / 2;
-    y = (wh - g_display->height * scale) / 2;
-    return true;
-}
-}  // namespace
-
-bool WindowToBuffer(int windowX, int windowY, float& bufferX, float& bufferY) {
-    double x = 0, y = 0, s = 1;
-    if (!ShownRect(x, y, s)) return false;
-    bufferX = static_cast<float>((windowX - x) / s);
-    bufferY = static_cast<float>((windowY - y) / s);
-    return true;
-}
-
-bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY) {
-    double x = 0, y = 0, s = 1;
-    if (!ShownRect(x, y, s)) return false;
-    windowX = static_cast<int>(x + bufferX * s);
-    windowY = static_cast<int>(y + bufferY * s);
-    return true;
 }
 
 Pixmap* ReadBackBuffer() {

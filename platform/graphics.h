@@ -41,12 +41,6 @@ GraphicsContext* GameDisplay();  // the open game display, or nullptr
 int GraphicsWidth();
 int GraphicsHeight();
 
-// Maps a point in the game display's window (window pixels) to back-buffer pixels of the
-// display; false when no display is open.
-bool WindowToBuffer(int windowX, int windowY, float& bufferX, float& bufferY);
-// Maps back-buffer pixels of the display to window pixels (to place the pointer).
-bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY);
-
 // Reads the current back buffer (whole, top row first) as RGBA32; for grabs and tests.
 Pixmap* ReadBackBuffer();
 // Test hook: what the game display's window shows now (its whole drawable, top row first).

@@ -681,6 +681,11 @@ Gadget* CreateWindow(const std::string& title, int x, int y, int width, int heig
     return w;
 }
 
+void SetQuitWindow(Gadget* window) {
+    if (gui::Alive(window) && window->kind == GadgetKind::Window)
+        AddQuitWindow(window->sdl, window);
+}
+
 Gadget* CreateLabel(const std::string& text, int x, int y, int width, int height, Gadget* parent,
                     int style) {
     Gadget* g = NewGadget(GadgetKind::Label, x, y, width, height, parent, style);

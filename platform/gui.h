@@ -88,6 +88,10 @@ Gadget* CreateSlider(int x, int y, int width, int height, Gadget* parent,
 Gadget* CreateCanvas(int x, int y, int width, int height, Gadget* parent, int style = 0);
 Gadget* CreateListBox(int x, int y, int width, int height, Gadget* parent, int style = 0);
 
+// Makes the window's close a quit request of the whole program, as the game display's is
+// (events.h); one still waiting as the window is freed ends the program at the hand-over.
+void SetQuitWindow(Gadget* window);
+
 // Frees the gadget with every gadget in it; a window closes. Their handles stay safe to pass
 // until ReleaseFreedGadgets: every call on them does nothing (queries answer 0, "", nullptr,
 // -1 or hidden), and no gadget made meanwhile has one of them.

@@ -11,7 +11,6 @@
 
 #include "platform/events_internal.h"
 #include "platform/gl_internal.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -35,6 +34,7 @@ KeyState g_keys[kKeyCount];
 MouseState g_mouse;
 std::vector<SDL_Joystick*> g_joysticks;  // in the order they were plugged; index = port
 bool g_joy_started = false;
+const GraphicsContext* g_display = nullptr;  // the open game display
 
 void Press(KeyState& k) {
     if (k.hits < INT_MAX) ++k.hits;
@@ -48,32 +48,33 @@ int TakeHits(KeyState& k) {
 }
 
 SDL_Window* DisplayWindow() {
-    GraphicsContext* display = GameDisplay();
-    return display ? display->window : nullptr;
+    return g_display ? g_display->window : nullptr;
 }
 
 // Keeps the pointer inside the display's buffer while a display is open.
 void ClampToDisplay() {
-    GraphicsContext* display = GameDisplay();
-    if (!display) return;
-    g_mouse.x = std::clamp(g_mouse.x, 0.0, double(display->width - 1));
-    g_mouse.y = std::clamp(g_mouse.y, 0.0, double(display->height - 1));
+    if (!g_display) return;
+    g_mouse.x = std::clamp(g_mouse.x, 0.0, double(g_display->width - 1));
+    g_mouse.y = std::clamp(g_mouse.y, 0.0, double(g_display->height - 1));
 }
 
-// Window pixels per buffer pixel of the display, as it is scaled to fit; 0 without one.
-double DisplayScale() {
-    GraphicsContext* display = GameDisplay();
-    if (!display || !display->window || display->width <= 0 || display->height <= 0) return 0;
+// Where the display's buffer shows in its window: scaled to fit, centred.
+bool ShownRect(double& x, double& y, double& scale) {
+    if (!g_display || !g_display->window) return false;
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(display->window, &ww, &wh);
-    return std::min(double(ww) / display->width, double(wh) / display->height);
+    SDL_GetWindowSize(g_display->window, &ww, &wh);
+    scale = std::min(double(ww) / g_display->width, double(wh) / g_display->height);
+    if (scale <= 0) return false;
+    x = (ww - g_display->width * scale) / 2;
+    y = (wh - g_display->height * scale) / 2;
+    return true;
 }
 
 void HandleMotion(const SDL_MouseMotionEvent& m) {
     SDL_Window* display = DisplayWindow();
     if (g_mouse.relative && display) {
-        const double scale = DisplayScale();
-        if (scale > 0) {
+        double x = 0, y = 0, scale = 0;  // window pixels per buffer pixel
+        if (ShownRect(x, y, scale)) {
             g_mouse.x += m.xrel / scale;
             g_mouse.y += m.yrel / scale;
             ClampToDisplay();
@@ -323,6 +324,32 @@ int KeyDown(int key) {
 
 void FlushKeys() {
     for (KeyState& k : g_keys) k = KeyState{};
+}
+
+void DropInputHits() {
+    for (KeyState& k : g_keys) k.hits = 0;
+    for (KeyState& b : g_mouse.buttons) b.hits = 0;
+    g_mouse.zRef = g_mouse.z;
+}
+
+void SetInputDisplay(const GraphicsContext* display) {
+    g_display = display;
+}
+
+bool WindowToBuffer(int windowX, int windowY, float& bufferX, float& bufferY) {
+    double x = 0, y = 0, s = 1;
+    if (!ShownRect(x, y, s)) return false;
+    bufferX = static_cast<float>((windowX - x) / s);
+    bufferY = static_cast<float>((windowY - y) / s);
+    return true;
+}
+
+bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY) {
+    double x = 0, y = 0, s = 1;
+    if (!ShownRect(x, y, s)) return false;
+    windowX = static_cast<int>(x + bufferX * s);
+    windowY = static_cast<int>(y + bufferY * s);
+    return true;
 }
 
 int MouseX() {

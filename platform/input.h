@@ -103,6 +103,12 @@ void ShowMouse();
 // the wheel position stay.
 void FlushMouse();
 
+// Maps a point in the game display's window (window pixels) to back-buffer pixels of the
+// display; false when no display is open.
+bool WindowToBuffer(int windowX, int windowY, float& bufferX, float& bufferY);
+// Maps back-buffer pixels of the display to window pixels (to place the pointer).
+bool BufferToWindow(float bufferX, float bufferY, int& windowX, int& windowY);
+
 // Joysticks attached now (devices are picked up and dropped as they are plugged).
 int JoyCount();
 // The y axis of the joystick on the port, -1 (up) .. 1 (down); 0 when there is none.

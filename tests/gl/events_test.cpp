@@ -4,10 +4,13 @@
 
 #include <signal.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/events_internal.h"
 #include "platform/gl_internal.h"
+#include "platform/gui.h"
+#include "platform/gui_test_driver.h"
 #include "platform/input.h"
 #include "tests/support/gl_fixture.h"
 
@@ -94,28 +97,114 @@ TEST_F(EventTest, TheCloseBoxPostsWindowCloseAndLeavesTheWindowOpen) {
 }
 
 // A screen change drops what the last screen left, in the queue and still in SDL's, but a quit
-// request; a timer whose tick was dropped ticks again.
+// request; a close of the game display or of a window made a quit window is one, whether the
+// window is still open or has gone since, and a dialog's close is none. Key and button presses
+// and wheel turns go too, while what is held stays held and the wheel's position stays; a timer
+// whose tick was dropped ticks again.
 TEST_F(EventTest, AScreenChangeDropsAllButAQuitRequest) {
+    SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr);
+    const auto push = [](Uint32 type, SDL_Window* closed = nullptr) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) {
+            e.window.event = SDL_WINDOWEVENT_CLOSE;
+            e.window.windowID = SDL_GetWindowID(closed);
+        } else if (type == SDL_KEYDOWN) {
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_h;
+            e.key.keysym.scancode = SDL_SCANCODE_H;
+        } else if (type == SDL_MOUSEBUTTONDOWN) {
+            e.button.state = SDL_PRESSED;
+            e.button.button = SDL_BUTTON_LEFT;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    // A window of the GUI layer with its close behind a click, taken in or still in SDL's queue
+    // as the window is freed and the screen's gadgets are given back.
+    const auto closeAndFree = [&](bool quits, bool takenIn) {
+        Gadget* w = CreateWindow("window", 0, 0, 64, 64, nullptr, WINDOW_HIDDEN);
+        ASSERT_NE(w, nullptr);
+        if (quits) SetQuitWindow(w);
+        PostEvent(GadgetAction, this, 1);
+        push(SDL_WINDOWEVENT, guitest::SdlWindow(w));
+        if (takenIn) PumpSystemEvents();
+        FreeGadget(w);
+        ReleaseFreedGadgets();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"a gadget action and another window's close",
+         [&] {
+             PostEvent(GadgetAction, this, 1);
+             push(SDL_WINDOWEVENT, other);
+         },
+         false},
+        {"a quit request behind the game display's close",
+         [&] {
+             push(SDL_WINDOWEVENT, GameDisplay()->window);
+             push(SDL_QUIT);
+         },
+         true},
+        {"the game display's close behind a gadget action",
+         [&] {
+             PostEvent(GadgetAction, this, 1);
+             push(SDL_WINDOWEVENT, GameDisplay()->window);
+         },
+         true},
+        {"the game display's close taken in, then the display closed",
+         [&] {
+             push(SDL_WINDOWEVENT, GameDisplay()->window);
+             PumpSystemEvents();
+             EndGraphics();
+         },
+         true},
+        {"the game display's close still in SDL's queue as the display closes",
+         [&] {
+             push(SDL_WINDOWEVENT, GameDisplay()->window);
+             EndGraphics();
+         },
+         true},
+        {"a dialog's close taken in, then the dialog freed", [&] { closeAndFree(false, true); },
+         false},
+        {"a quit window's close taken in, then the window freed", [&] { closeAndFree(true, true); },
+         true},
+        {"a quit window's close still in SDL's queue as the window is freed",
+         [&] { closeAndFree(true, false); }, true},
+    };
     Timer* timer = CreateTimer(10);
-    SDL_Delay(110);
-    PumpSystemEvents();  // its tick waits
-    PostEvent(GadgetAction, this, 1);
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = SDL_GetWindowID(GameDisplay()->window);
-    ASSERT_EQ(SDL_PushEvent(&close), 1);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    DropLeftoverEvents();
-    EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{AppTerminate, nullptr}}));
-
-    ASSERT_EQ(SDL_PushEvent(&close), 1);
-    DropLeftoverEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!GameDisplay()) {
+            ASSERT_NE(Graphics(kW, kH, 32, 60, 2), nullptr);
+        }
+        SDL_Delay(110);
+        PumpSystemEvents();  // a tick waits
+        InjectKey(KEY_G, true);
+        push(SDL_KEYDOWN);
+        push(SDL_MOUSEBUTTONDOWN);
+        const int wheel = MouseZ() + 2;
+        InjectWheel(2);
+        c.leave();
+        DropLeftoverEvents();
+        using Events = std::vector<std::pair<int, void*>>;
+        EXPECT_EQ(Drain(), (c.quits ? Events{{AppTerminate, nullptr}} : Events{}));
+        EXPECT_EQ(KeyHit(KEY_G) + KeyHit(KEY_H) + MouseHit(1), 0);
+        EXPECT_EQ(KeyDown(KEY_G) + KeyDown(KEY_H) + MouseDown(1), 3);
+        EXPECT_EQ(MouseZSpeed(), 0);
+        EXPECT_EQ(MouseZ(), wheel);
+        InjectKey(KEY_G, false);
+        InjectKey(KEY_H, false);
+        InjectMouseButton(1, false);
+    }
     SDL_Delay(100);
     EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{TimerTick, timer}}));
     StopTimer(timer);
+    SDL_DestroyWindow(other);
 }
 
 TEST_F(EventTest, TimerTicksArriveOnTheMainThreadInOrder) {

@@ -1,7 +1,8 @@
 // Quit requests of the desktop during a flight: the frame loop ends on one, and the real
 // program, sent SIGTERM, SIGINT or SIGHUP or asked by the window manager to close the game
 // display in a flight, ends at once with status 0 and leaves its settings files as they were.
-// A close or any other event left waiting when a screen hands over does not reach the next.
+// A close, a key or any other event left waiting when a screen hands over does not reach the
+// next; a close of the title window or of the game display ends the game there.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,9 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/screens.h"
 #include "app/startup.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
+#include "flight/state_flags.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/gl_internal.h"
@@ -270,14 +273,19 @@ INSTANTIATE_TEST_SUITE_P(Requests, QuitInFlight, testing::ValuesIn(kQuitWays),
                              return std::string(info.param.name);
                          });
 
-// A screen left with an event still waiting behind the way out: the close box of a dialog
-// behind its OK, the game display's close behind the Escape that leaves the flight. The title
-// screen that follows does not take it as its own close: it opens the save prompt on QUIT.
+// A screen left with an event still waiting behind the way out: the close box of a dialog or
+// of the designer behind its OK, the title window's close with a click on one of its buttons,
+// the game display's close behind the Escape that leaves the flight. A dialog's or the
+// designer's close only hands back to the title screen, which does not take it as its own
+// close; a close of the title window or of the game display ends the game at the hand-over,
+// and no screen follows.
 struct Leftover {
     const char* name;
-    const char* firstButton;  // pressed on the first title screen
-    void (*dialog)(Gadget* window);
-    void (*pilot)();
+    const char* firstButton;         // pressed on the first title screen
+    bool titleClose;                 // the title window's close arrives with that press
+    void (*dialog)(Gadget* window);  // leaves the event in the window the button opened
+    void (*pilot)();                 // leaves it in the flight the button opened
+    const char* after;               // the screens that follow, in the order they show
 };
 
 void PrintTo(const Leftover& leftover, std::ostream* os) {
@@ -286,44 +294,81 @@ void PrintTo(const Leftover& leftover, std::ostream* os) {
 
 int g_titles = 0;
 int g_flips = 0;
+bool g_left = false;  // the event is left behind
+std::string g_after;  // the screens shown since
+
+void Saw(const char* screen) {
+    g_after += g_after.empty() ? screen : std::string(", ") + screen;
+}
 
 void PressOkThenClose(Gadget* window) {
     guitest::Click(guitest::Find(window, "OK"));
     guitest::CloseBox(window);
+    g_left = true;
 }
 
 // Escape on the frame whose controls read it, then the display's close, which SDL still
 // holds when the flight hands over.
 void EscapeThenClose() {
-    if (!GameDisplay() || ++g_flips < 60 || Cont6 != 0) return;
+    if (++g_flips < 60 || Cont6 != 0) return;
     InjectKey(KEY_ESCAPE, true);
     InjectKey(KEY_ESCAPE, false);
     SDL_Event close = GameDisplayClose();
     SDL_PushEvent(&close);
+    g_left = true;
 }
 
 const Leftover kLeftovers[] = {
-    {"DialogCloseBoxBehindOk", "Controls", &PressOkThenClose, nullptr},
-    {"GameDisplayCloseBehindEscape", "PLAY", nullptr, &EscapeThenClose},
+    {"DialogCloseBoxBehindOk", "Controls", false, &PressOkThenClose, nullptr, "title, save prompt"},
+    {"DesignerCloseBoxBehindOk", "Design", false, &PressOkThenClose, nullptr, "title, save prompt"},
+    {"GameDisplayCloseBehindEscape", "PLAY", false, nullptr, &EscapeThenClose, "nothing"},
+    {"TitleCloseWithDesign", "Design", true, nullptr, nullptr, "nothing"},
+    {"TitleCloseWithChoices", "Choices", true, nullptr, nullptr, "nothing"},
+    {"TitleCloseWithPlay", "PLAY", true, nullptr, nullptr, "nothing"},
+    {"TitleCloseWithQuit", "QUIT", true, nullptr, nullptr, "nothing"},
 };
 
 const Leftover* g_leftover = nullptr;
 
 // The player, once per window on its first showing: the case's button on the first title
-// screen, QUIT on the second, NO on the save prompt.
+// screen, QUIT on the next, NO on the save prompt; a dialog shown after the event was left is
+// closed.
 void LeftoverPlayer(Gadget* window) {
     // By SDL id: a new window may be made where a freed one was.
     static std::set<Uint32> seen;
     if (!seen.insert(SDL_GetWindowID(guitest::SdlWindow(window))).second) return;
     if (guitest::Find(window, "PLAY")) {
-        ++g_titles;
-        guitest::Click(guitest::Find(window, g_titles == 1 ? g_leftover->firstButton : "QUIT"));
+        if (g_left) Saw("title");
+        if (++g_titles > 1) {
+            guitest::Click(guitest::Find(window, "QUIT"));
+            return;
+        }
+        guitest::Click(guitest::Find(window, g_leftover->firstButton));
+        if (g_leftover->titleClose) {
+            guitest::CloseBox(window);
+            g_left = true;
+        }
     } else if (Gadget* no = guitest::Find(window, "NO")) {
-        std::fprintf(stderr, "the save prompt is up\n");
+        if (g_left) Saw("save prompt");
         guitest::Click(no);
+    } else if (g_left) {
+        Saw("dialog");
+        guitest::CloseBox(window);
     } else if (guitest::Find(window, "OK") && g_leftover->dialog) {
         g_leftover->dialog(window);
     }
+}
+
+// The case's pilot until the event is left; a flight shown since is left with Escape.
+void LeftoverFlight() {
+    if (!GameDisplay()) return;
+    if (!g_left) {
+        if (g_leftover->pilot) g_leftover->pilot();
+        return;
+    }
+    if (!g_after.ends_with("flight")) Saw("flight");
+    InjectKey(KEY_ESCAPE, true);
+    InjectKey(KEY_ESCAPE, false);
 }
 
 class LeftAtAScreenChangeDeathTest : public testing::TestWithParam<Leftover> {};
@@ -338,17 +383,93 @@ TEST_P(LeftAtAScreenChangeDeathTest, IsNotSeenByTheNextScreen) {
     g_leftover = &GetParam();
     EXPECT_EXIT(
         {
+            std::atexit([] {
+                std::fprintf(stderr, "after the leftover: %s.\n",
+                             g_after.empty() ? "nothing" : g_after.c_str());
+            });
             guitest::OnWindowComposed(&LeftoverPlayer);
-            if (g_leftover->pilot) SetTestFlipHook(g_leftover->pilot);
+            SetTestFlipHook(&LeftoverFlight);
             GameMain();
         },
-        testing::ExitedWithCode(0), "the save prompt is up");
+        testing::ExitedWithCode(0), std::string("after the leftover: ") + GetParam().after + "\\.");
     fs::remove_all(config);
     unsetenv("XDG_CONFIG_HOME");
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, LeftAtAScreenChangeDeathTest, testing::ValuesIn(kLeftovers),
                          [](const testing::TestParamInfo<Leftover>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A key pressed with the Escape that leaves a flight: G, taken in with it, or still waiting in
+// SDL's queue when the flight hands over. The next flight starts with its gear as it was.
+struct KeyWithEscape {
+    const char* name;
+    void (*press)();
+};
+
+void PrintTo(const KeyWithEscape& key, std::ostream* os) {
+    *os << key.name;
+}
+
+const KeyWithEscape kKeysWithEscape[] = {
+    {"TakenIn",
+     [] {
+         InjectKey(KEY_G, true);
+         InjectKey(KEY_G, false);
+     }},
+    {"StillInSdlsQueue",
+     [] {
+         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+             SDL_Event e{};
+             e.type = type;
+             e.key.windowID = SDL_GetWindowID(GameDisplay()->window);
+             e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+             e.key.keysym.sym = SDLK_g;
+             e.key.keysym.scancode = SDL_SCANCODE_G;
+             SDL_PushEvent(&e);
+         }
+     }},
+};
+
+const KeyWithEscape* g_key_with_escape = nullptr;
+int g_key_flips = 0;
+
+// A frame's time; some frames into the flight, Escape with the key on the frame whose
+// controls read Escape.
+void EscapeWithKey() {
+    AdvanceTestClock(16);
+    if (!g_key_with_escape || ++g_key_flips < 20 || Cont6 != 0) return;
+    InjectKey(KEY_ESCAPE, true);
+    InjectKey(KEY_ESCAPE, false);
+    g_key_with_escape->press();
+    g_key_with_escape = nullptr;
+}
+
+class KeyLeftInAFlight : public testing::TestWithParam<KeyWithEscape> {};
+
+TEST_P(KeyLeftInAFlight, DoesNotActInTheNextFlight) {
+    PrepareTestFlight(1, 5000);
+    g_key_flips = 0;
+    g_key_with_escape = &GetParam();
+    SetTestFlipHook(&EscapeWithKey);
+    EXPECT_EQ(RunScreen(Screen::Flight), Screen::Title);
+    SetTestFlipHook(nullptr);
+    ASSERT_EQ(g_key_with_escape, nullptr) << "the flight ended before Escape";
+
+    ASSERT_TRUE(OpenTestFlight(1, 9000));
+    const int gear = GEARS;
+    for (int i = 0; i < 14; ++i) {  // each frame phase twice
+        AdvanceTestClock(16);
+        ASSERT_TRUE(FlightFrame());
+    }
+    EXPECT_EQ(int(GEARS), gear);
+    EndGraphics();
+    ReleaseTestClock();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyLeftInAFlight, testing::ValuesIn(kKeysWithEscape),
+                         [](const testing::TestParamInfo<KeyWithEscape>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "game/images.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "tests/support/gl_fixture.h"
 

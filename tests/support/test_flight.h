@@ -10,9 +10,9 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 
-// Start-up (its preamble once per process), then the first flight of the mission on a
-// 1024 x 768 display with the clock frozen at startMs and no waiting in Flip.
-inline bool OpenTestFlight(int mission, int32_t startMs) {
+// Start-up (its preamble once per process), then the settings of the first flight of the
+// mission on a 1024 x 768 display with the clock frozen at startMs and no waiting in Flip.
+inline void PrepareTestFlight(int mission, int32_t startMs) {
     StartUpPreamble();
     CompleteStartUp();
     GW = 1024;
@@ -22,5 +22,10 @@ inline bool OpenTestFlight(int mission, int32_t startMs) {
     QUITS = 0;
     SetFramePacing(false);
     SetTestClock(startMs);
+}
+
+// The same, and the flight opened.
+inline bool OpenTestFlight(int mission, int32_t startMs) {
+    PrepareTestFlight(mission, startMs);
     return OpenFlight();
 }

@@ -232,16 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
         Stand{"Body65DeckZoom3Slow", kShortBiplane, 13, 3, 50, 1280, 720, 8},
         Stand{"Body70AtollZoom2Slow", kSmallest, 6, 2, 50, 1280, 720, 8},
         Stand{"Body65StrikeDeckZoom2Slow", kShortBiplane, 25, 2, 50, 1280, 720, 8},
-        // At the highest zoom steps a long frame let the spring throw a plane off the slope.
+        // At the highest zoom steps a long frame let the spring throw a plane off the slope;
+        // the largest design on it too.
         Stand{"Body65SlopeZoom9Slow", kShortBiplane, 16, 9, 50, 1280, 720, 8},
         Stand{"LargestSlopeZoom9Slow", kLargest, 16, 9, 50, 1280, 720, 8},
         // The game's size follows the desktop's: the default design on the deck at zoom 2.
         Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
         Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},
         // The shortest frames.
-        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 1},
-    [](const ::testing::TestParamInfo<Stand>& info) {
-    return std::string(info.param.name); });
+        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 1}),
+    [](const ::testing::TestParamInfo<Stand>& info) { return std::string(info.param.name); });
 
 // With the brake off, the throttle closed and no wind, a plane on the deck rolls back along
 // the deck's slope towards the stern. Rolling on its wheels it scrapes nothing, however small
@@ -282,14 +282,14 @@ TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
 }
 
 namespace {
-    // Drops onto the home runway flown by one design at one frame length.
-    struct DropRow {
-        const char* name;
-        Design design;
-        int frameMs;
-    };
+// Drops onto the home runway flown by one design at one frame length.
+struct DropRow {
+    const char* name;
+    Design design;
+    int frameMs;
+};
 
-    class HardLanding : public ::testing::TestWithParam<DropRow> {};
+class HardLanding : public ::testing::TestWithParam<DropRow> {};
 
 }  // namespace
 
@@ -346,5 +346,5 @@ INSTANTIATE_TEST_SUITE_P(Designs, HardLanding,
                                            DropRow{"LargestSlow", kLargest, 50},
                                            DropRow{"Body70", kSmallest, 33}),
                          [](const ::testing::TestParamInfo<DropRow>& info) {
-    return std::string(info.param.name);
+                             return std::string(info.param.name);
                          });

@@ -38,9 +38,9 @@ bool ClosingOnGround() {
 }
 
 // The wheels press in while they touch and rise while they are free. While the plane moves
-// away from the ground a wheel that still touches presses in no further: a long frame would
-// otherwise keep pressing it in after the rebound began, and the spring would throw the plane
-// higher than it fell from.
+// away from the ground the main wheel, touching still, presses in no further: a long frame
+// would otherwise keep pressing it in after the rebound began, and its spring would throw the
+// plane higher than it fell from.
 void WheelDepths() {
     if (TouchSkid != 0) {
         YAd = -20;
@@ -48,10 +48,7 @@ void WheelDepths() {
         YAd = TouchWheel != 0 ? -20.0f : 20.0f;
         YBd = TouchTail != 0 ? -20.0f : 20.0f;
     }
-    if (!ClosingOnGround()) {
-        YAd = std::max(0.0f, YAd);
-        YBd = std::max(0.0f, YBd);
-    }
+    if (!ClosingOnGround()) YAd = std::max(0.0f, YAd);
     YA = std::min(0.127f, static_cast<float>(YA + static_cast<double>(YAd) * dT));
     YB = std::min(0.127f, static_cast<float>(YB + static_cast<double>(YBd) * dT));
 }

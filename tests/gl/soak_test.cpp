@@ -65,8 +65,9 @@ bool IsMission(int start) {
 void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
     const std::vector<HeapSample> later = AfterWarmUp(heap);
     if (later.size() < kHeapTrendSamples) {
-        std::printf("soak heap: %zu title screens after the warm-up, too few to judge\n",
-                    later.size());
+        std::printf(
+            "soak heap: %zu title screens after the warm-up, fewer than %zu: too short to judge\n",
+            later.size(), kHeapTrendSamples);
         return;
     }
     const HeapTrend t = MeasureHeapTrend(later);
@@ -78,12 +79,12 @@ void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
             std::snprintf(text, sizeof text, "%s after %dx%d:", i ? ";" : "", l.w, l.h);
             levels += text;
         }
-        std::snprintf(text, sizeof text, " %.1f-%.1f (%zu)", l.low / (1 << 20), l.high / (1 << 20),
+        std::snprintf(text, sizeof text, " %.0f-%.0f (%zu)", l.low / 1024, l.high / 1024,
                       l.samples);
         levels += text;
     }
     std::printf(
-        "soak heap at %zu title screens after the warm-up: %zu levels, MB (samples)%s; "
+        "soak heap at %zu title screens after the warm-up: %zu levels, KB (samples)%s; "
         "%zu of %zu pairs at one level; trend %+.2f KB per visit\n",
         later.size(), t.levels.size(), levels.c_str(), t.pairs, t.compared, t.slope / 1024);
     std::string all;

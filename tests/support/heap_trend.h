@@ -1,13 +1,16 @@
 // The heap's trend over a long run, from samples taken at like moments (the title screen after
-// each visit to a flight). The heap there sits at levels megabytes apart: the driver's caches
-// settle at a few, the run can leave them for higher ones late on and for good, and a flight at
-// the larger screen leaves the heap about a megabyte above one at the smaller. A leak moves every
-// level up. So only samples after flights at one screen size are compared, and a pair of them
-// is at one level when they lie within kHeapLevelGap of each other once the growth between them
-// is taken off; the trend is the median slope of the pairs at one level. The growth taken off
-// is none, unless some rate puts twice as many pairs at one level: a leak so fast, or in lumps
-// so big, that the levels no longer recur. A move between levels puts no pair at one level and
-// weighs nothing.
+// each visit to a flight). The heap there sits at levels megabytes apart, where the driver's
+// caches settle, and a level's samples hold within a few KB of one of its sub-levels, tens or
+// hundreds of KB apart. The run can leave them for others at any visit, and a flight at the
+// larger screen leaves the heap about a megabyte above one at the smaller. A leak moves every
+// level up. So only samples after flights at one screen size are compared, and a pair of them is
+// at one level when they lie within kHeapLevelGap of each other once the growth between them is
+// taken off: a step of the heap to other levels then puts no pair at one level, whatever its
+// size, and a step within the gap weighs at most the gap over the visits between. The trend is
+// the median slope of the pairs at one level. The growth taken off is none, unless some rate puts
+// more pairs at one level than none does, and twice as many of those at least kHeapRateMinVisits
+// apart: a leak, which carries a level out of the gap between all but near visits. Nearer pairs
+// stay within it under a slow leak as under none, so they are left out of that count.
 #pragma once
 
 #include <algorithm>
@@ -19,14 +22,16 @@
 // The soak's judgement: the heap at the title screens after the first seven and a half minutes
 // of flight (about 25 visits) must not grow by more than kHeapLeakBound bytes per visit to a
 // flight; until then the caches fill and the heap grows by up to 60 KB per visit. Runs of
-// 40,000 frames with no leak measure under 1 KB per visit, and a leak adds its own rate to that
-// exactly; 8 KB sits halfway to a leak of 16 KB per visit (a 64 x 64 picture).
-// Fewer than kHeapTrendSamples title screens after the warm-up (a run of about 30,000 frames)
-// are too few to tell a leak from the moves between levels.
+// 40,000 frames with no leak measure under 1 KB per visit, and a leak adds its own rate to that;
+// 4 KB sits halfway to the smallest leak the check must catch, 8 KB per visit. A recorded run's
+// samples hold within 3 KB of their sub-level. Fewer than kHeapTrendSamples title screens after
+// the warm-up (a run of about 38,500 frames) are too few to judge: there, made-up runs shaped
+// like real ones fail by chance with no leak or a single step, and pass leaks of 8 KB per visit.
 inline constexpr double kHeapWarmUpMs = 450000;
-inline constexpr double kHeapLeakBound = 8 * 1024;
-inline constexpr double kHeapLevelGap = 1024 * 1024;
-inline constexpr size_t kHeapTrendSamples = 30;
+inline constexpr double kHeapLeakBound = 4 * 1024;
+inline constexpr double kHeapLevelGap = 16 * 1024;
+inline constexpr size_t kHeapTrendSamples = 50;
+inline constexpr size_t kHeapRateMinVisits = 4;
 
 // The heap at a title screen, the flight time flown before it and the screen size of the last
 // flight.
@@ -46,7 +51,7 @@ struct HeapTrend {
     std::vector<HeapLevel> levels;  // by screen size, then lowest first
     size_t compared = 0;            // pairs of samples after flights at one screen size
     size_t pairs = 0;               // those at one level
-    double rate = 0;                // the growth per visit that puts the most pairs at one level
+    double rate = 0;                // the growth per visit taken off
     double slope = 0;               // bytes per visit: the median of their slopes
 };
 
@@ -65,6 +70,7 @@ inline HeapTrend MeasureHeapTrend(const std::vector<HeapSample>& samples,
     // the later one within a level of the earlier one.
     struct Pair {
         double low, high, slope;
+        size_t visits;
     };
     std::vector<Pair> pairs;
     for (size_t i = 0; i < samples.size(); ++i)
@@ -73,12 +79,13 @@ inline HeapTrend MeasureHeapTrend(const std::vector<HeapSample>& samples,
             const double visits = static_cast<double>(j - i);
             const double grown = samples[j].bytes - samples[i].bytes;
             pairs.push_back(
-                {(grown - levelGap) / visits, (grown + levelGap) / visits, grown / visits});
+                {(grown - levelGap) / visits, (grown + levelGap) / visits, grown / visits, j - i});
         }
-    // The rate that most pairs allow: a sweep over the ends of their ranges, a range's start
-    // before another's end at the same rate.
+    // The rate that most pairs at least kHeapRateMinVisits apart allow: a sweep over the ends of
+    // their ranges, a range's start before another's end at the same rate.
     std::vector<std::pair<double, int>> ends;
     for (const Pair& p : pairs) {
+        if (p.visits < kHeapRateMinVisits) continue;
         ends.push_back({p.low, -1});
         ends.push_back({p.high, +1});
     }
@@ -94,14 +101,15 @@ inline HeapTrend MeasureHeapTrend(const std::vector<HeapSample>& samples,
             t.rate = (ends[k].first + ends[k + 1].first) / 2;
         }
     }
-    // No growth, unless a rate puts twice as many pairs at one level: a leak so fast that the
-    // levels no longer recur.
-    const auto atOneLevel = [&](double rate) {
+    // No growth, unless that rate puts twice as many of those pairs at one level as none does,
+    // and more pairs of all: a leak.
+    const auto atOneLevel = [&](double rate, size_t minVisits) {
         return static_cast<size_t>(std::count_if(pairs.begin(), pairs.end(), [&](const Pair& p) {
-            return p.low <= rate && rate <= p.high;
+            return p.visits >= minVisits && p.low <= rate && rate <= p.high;
         }));
     };
-    if (most < 2 * atOneLevel(0)) t.rate = 0;
+    if (most < 2 * atOneLevel(0, kHeapRateMinVisits) || atOneLevel(t.rate, 1) <= atOneLevel(0, 1))
+        t.rate = 0;
     std::vector<double> slopes;
     for (const Pair& p : pairs)
         if (p.low <= t.rate && t.rate <= p.high) slopes.push_back(p.slope);

@@ -1,7 +1,8 @@
-// The long soak's heap check on made-up runs shaped like real ones (levels megabytes apart, a
-// megabyte between the screen sizes, a move to higher levels at some visit, outliers) and on a
-// recorded one: with no leak it passes, with a leak of 16 KB per visit it fails, whatever the
-// levels.
+// The long soak's heap check on made-up runs shaped like real ones (levels megabytes apart with
+// sub-levels, a megabyte between the screen sizes, a move to other levels at some visit,
+// outliers) and on recorded ones: from its least number of title screens on, with no leak or a
+// single step of the heap of any size it passes, with a leak of 8 KB per visit or more, steady or
+// in lumps, it fails, whatever the levels.
 #include "tests/support/heap_trend.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +14,54 @@ namespace {
 
 constexpr double kKB = 1024, kMB = 1024 * 1024;
 constexpr int kSamples = 52;  // a 40,000-frame soak's title visits after the warm-up
+constexpr int kLeast = static_cast<int>(kHeapTrendSamples);  // the fewest the soak judges
 
-// Levels seen at the title screen in long soaks, MB, after flights at 800 x 450; one at
-// 1024 x 768 leaves the heap about a megabyte higher. The run moves from the early levels to
-// the late ones for good at some visit.
+// Levels seen at the title screen in long soaks, MB, after flights at 800 x 450, and how often a
+// run visits each: in a recorded run a few levels take most visits. One at 1024 x 768 leaves the
+// heap about a megabyte higher. The run moves from the early levels to the late ones for good at
+// some visit.
 constexpr double kEarlyLevels[] = {28.4, 33.0, 34.5, 52.5, 57.0};
 constexpr double kLateLevels[] = {71.2, 77.1, 81.6, 95.0, 119.2};
+constexpr double kLevelShares[] = {4, 3, 2, 1, 1};
 
 HeapSample AfterFlight(int visit, double bytes) {
     const bool large = visit % 2 == 1;
     return {0, bytes + (large ? 1.1 * kMB : 0), large ? 1024 : 800, large ? 768 : 450};
 }
 
-std::vector<HeapSample> MadeUpRun(uint32_t seed, const std::function<double(int)>& leaked) {
+// A run of the given number of title visits. As in a recorded run, a sample sits within 2 KB of
+// one of its level's three sub-levels: the level itself (65 visits in 100), one 16-128 KB up (15)
+// or one 384-640 KB up (20).
+std::vector<HeapSample> MadeUpRun(uint32_t seed, int visits,
+                                  const std::function<double(int)>& leaked) {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<size_t> early(0, std::size(kEarlyLevels) - 1);
-    std::uniform_int_distribution<size_t> late(0, std::size(kLateLevels) - 1);
-    const int shift = std::uniform_int_distribution<int>(5, kSamples - 5)(rng);
-    std::uniform_real_distribution<double> jitter(-100 * kKB, 100 * kKB);
+    std::discrete_distribution<size_t> level(std::begin(kLevelShares), std::end(kLevelShares));
+    const int shift = std::uniform_int_distribution<int>(5, visits - 5)(rng);
+    std::uniform_real_distribution<double> near(16 * kKB, 128 * kKB), far(384 * kKB, 640 * kKB);
+    double above[2][std::size(kEarlyLevels)][3];
+    for (auto& levels : above)
+        for (auto& l : levels) {
+            l[0] = 0;
+            l[1] = near(rng);
+            l[2] = far(rng);
+        }
+    std::discrete_distribution<int> subLevel({65, 15, 20});
+    std::uniform_real_distribution<double> jitter(-2 * kKB, 2 * kKB);
     std::bernoulli_distribution outlier(0.05);
     std::vector<HeapSample> samples;
-    for (int i = 0; i < kSamples; ++i) {
-        double bytes = (i < shift ? kEarlyLevels[early(rng)] : kLateLevels[late(rng)]) * kMB +
-                       jitter(rng) + leaked(i);
+    for (int i = 0; i < visits; ++i) {
+        const bool late = i >= shift;
+        const size_t l = level(rng);
+        double bytes = (late ? kLateLevels[l] : kEarlyLevels[l]) * kMB +
+                       above[late][l][subLevel(rng)] + jitter(rng) + leaked(i);
         if (outlier(rng)) bytes += 12 * kMB;  // something big not yet given back
         samples.push_back(AfterFlight(i, bytes));
     }
     return samples;
+}
+
+std::vector<HeapSample> MadeUpRun(uint32_t seed, const std::function<double(int)>& leaked) {
+    return MadeUpRun(seed, kSamples, leaked);
 }
 
 TEST(HeapTrend, OnlyALeakGoesOverTheBoundWhateverTheLevels) {
@@ -71,6 +93,73 @@ TEST(HeapTrend, OnlyALeakGoesOverTheBoundWhateverTheLevels) {
     }
 }
 
+// The seeds, of the first kSeeds, whose made-up run of the given number of title visits the soak
+// fails: there are enough to judge, and the trend goes over the bound.
+constexpr uint32_t kSeeds = 200;
+
+std::vector<uint32_t> FailedSeeds(int visits,
+                                  const std::function<double(uint32_t seed, int visit)>& leaked) {
+    std::vector<uint32_t> failed;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        const std::vector<HeapSample> run =
+            MadeUpRun(seed, visits, [&](int i) { return leaked(seed, i); });
+        if (run.size() >= kHeapTrendSamples && MeasureHeapTrend(run).slope > kHeapLeakBound)
+            failed.push_back(seed);
+    }
+    return failed;
+}
+
+TEST(HeapTrend, CleanRunsPassFromTheFewestTitleScreensJudged) {
+    const std::vector<uint32_t> failed = FailedSeeds(kLeast, [](uint32_t, int) { return 0.0; });
+    EXPECT_TRUE(failed.empty()) << kLeast << " visits, seeds " << testing::PrintToString(failed);
+}
+
+// A step up or down for good, at a visit that varies with the seed: a move of every level to
+// others, whether it crosses a sub-level, a level or many.
+TEST(HeapTrend, ASingleStepOfTheHeapWeighsNothingWhateverItsSize) {
+    for (double kb : {24.0, 96.0, 200.0, 384.0, 640.0, 900.0, 3072.0, 40960.0, -640.0}) {
+        const std::vector<uint32_t> failed = FailedSeeds(kLeast, [kb](uint32_t seed, int i) {
+            const int at = 1 + static_cast<int>(seed * 7 % (kLeast - 1));
+            return i >= at ? kb * kKB : 0.0;
+        });
+        EXPECT_TRUE(failed.empty())
+            << "a step of " << kb << " KB, seeds " << testing::PrintToString(failed);
+    }
+}
+
+// A replay log of title screens at the levels a recorded clean run visits: 78,957-78,985 KB, then
+// from the twentieth visit on 79,601-79,917 KB, after flights at each screen size in turn.
+TEST(HeapTrend, AReplayThatStepsBetweenRecordedLevelsPasses) {
+    const double before[] = {78957, 78958, 78984, 78985}, after[] = {79601, 79846, 79917};
+    for (int visits : {40, kSamples}) {
+        std::vector<HeapSample> log;
+        for (int i = 0; i < visits; ++i) {
+            const double kb = i < 19 ? before[i % 4] : after[i % 3];
+            log.push_back({0, kb * kKB, i % 2 ? 1024 : 800, i % 2 ? 768 : 450});
+        }
+        const double slope = MeasureHeapTrend(log).slope;
+        EXPECT_LT(slope, kHeapLeakBound) << visits << " visits: " << slope / kKB << " KB per visit";
+    }
+}
+
+TEST(HeapTrend, LeaksOf8KBPerVisitOrMoreFailSteadyOrInLumps) {
+    struct Case {
+        const char* leak;
+        std::function<double(uint32_t, int)> leaked;
+    };
+    const Case cases[] = {
+        {"8 KB per visit", [](uint32_t, int i) { return i * 8 * kKB; }},
+        {"16 KB per visit", [](uint32_t, int i) { return i * 16 * kKB; }},
+        {"64 KB on every fourth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 4) * 64 * kKB; }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> failed = FailedSeeds(kLeast, c.leaked);
+        EXPECT_EQ(failed.size(), kSeeds) << c.leak << ": of " << kSeeds << " runs of " << kLeast
+                                         << " visits, " << kSeeds - failed.size() << " pass";
+    }
+}
+
 // The heap at the title screens of a soak of 40,000 frames with seed 11 and no leak: seconds of
 // flight before each and KB; the first after a flight at 800 x 450, then each screen size in
 // turn. It leaves the levels near 55 MB for those between 72 and 99 MB at the thirteenth.
@@ -92,8 +181,8 @@ constexpr Recorded kRecorded[] = {
     {1184, 97417}, {1201, 98603}, {1218, 78984}, {1235, 84815}, {1252, 83565}, {1269, 84815},
     {1286, 78985}, {1304, 84816}, {1324, 83566}, {1341, 74523}, {1357, 97867}, {1365, 80171}};
 
-TEST(HeapTrend, ARecordedRunPassesAndFailsWith16KBPerVisitMore) {
-    for (int leakedKB : {0, 16}) {
+TEST(HeapTrend, ARecordedRunPassesAndFailsWith8KBPerVisitMore) {
+    for (int leakedKB : {0, 8, 16}) {
         std::vector<HeapSample> samples;
         for (size_t i = 0; i < std::size(kRecorded); ++i) {
             HeapSample h = AfterFlight(static_cast<int>(i), 0);
@@ -110,9 +199,10 @@ TEST(HeapTrend, ARecordedRunPassesAndFailsWith16KBPerVisitMore) {
 }
 
 // Levels are found per screen size once the growth is taken off; a sample far from all others
-// is a level of its own and pairs with none.
+// is a level of its own and pairs with none. (It does not rise 20 MB in four visits as three
+// other pairs do: in a run this short, four such rises would line up better than the leak.)
 TEST(HeapTrend, LevelsAreFoundPerScreenSizeOnceTheGrowthIsTakenOff) {
-    const double levels[] = {50, 50, 50, 70, 70, 50, 70, 90, 70, 70};
+    const double levels[] = {50, 50, 50, 70, 70, 50, 70, 97, 70, 70};
     for (double leakedKB : {0.0, 16.0, 300.0}) {
         std::vector<HeapSample> samples;
         for (int i = 0; i < static_cast<int>(std::size(levels)); ++i)

@@ -62,13 +62,7 @@ void AircraftStep(int i) {
     XXdd[i] = static_cast<float>(MPI[i] *
                                  (along * Cos_RR[i] - static_cast<double>(LIFTW[i]) * Sin_RR[i] -
                                   P * (static_cast<double>(FB) + FC - normal * std::sin(slope))));
-    const float rolling = XXd[i];
     XXd[i] = static_cast<float>(XXd[i] + static_cast<double>(XXdd[i]) * dt);
-    if (i == 0 && FB != 0 && XXd[0] * rolling < 0) {
-        // The wheels' friction stops the plane but never turns it back, however long the step.
-        const double unbraked = rolling + (static_cast<double>(XXdd[0]) + MPI[0] * FB) * dt;
-        if (unbraked * rolling >= 0) XXd[0] = 0;
-    }
     if (i == 0 && YHT[0] < 4 && std::fabs(XXd[0]) < 0.1f) XXd[0] = 0;
     XX[i] = static_cast<float>(XX[i] + static_cast<double>(XXd[i]) * dt);
 

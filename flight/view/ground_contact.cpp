@@ -24,23 +24,21 @@ namespace {
 
 constexpr float kCarrierZone = 600;     // ft either side of x 85,000: where cables work
 constexpr float kCatapultHold = 85060;  // ft
+// ft/s: a plane at rest on its wheels bobs up and down slower than this; rising faster, it
+// rebounds.
+constexpr float kRebound = 1;
+// ft/s: a walking pace along the ground, where a drop's rebound is the plane's whole motion.
+constexpr float kWalkingPace = 10;
 
 void Crash() {
     CRASH = static_cast<uint8_t>(CRASH + 1);
     PAUSE = 1;
 }
 
-// True while the plane comes down onto the ground under it or rolls along it; false while it
-// moves away from it.
-bool ClosingOnGround() {
-    const double slope = RT[WorldCell(JL)] * kDegToRad;
-    return static_cast<double>(YYd[0]) - static_cast<double>(XXd[0]) * std::tan(slope) >= 0;
-}
-
-// The wheels press in while they touch and rise while they are free. While the plane moves
-// away from the ground the main wheel, touching still, presses in no further: a long frame
-// would otherwise keep pressing it in after the rebound began, and its spring would throw the
-// plane higher than it fell from.
+// The wheels press in while they touch and rise while they are free. While a plane at a
+// walking pace along the ground rebounds, the main wheel, touching still, presses in no further: a
+// long frame would otherwise keep pressing it in after the rebound began, and its spring would
+// throw the plane higher than it fell from.
 void WheelDepths() {
     if (TouchSkid != 0) {
         YAd = -20;
@@ -48,7 +46,7 @@ void WheelDepths() {
         YAd = TouchWheel != 0 ? -20.0f : 20.0f;
         YBd = TouchTail != 0 ? -20.0f : 20.0f;
     }
-    if (!ClosingOnGround()) YAd = std::max(0.0f, YAd);
+    if (std::fabs(XXd[0]) < kWalkingPace && YYd[0] < -kRebound) YAd = std::max(0.0f, YAd);
     YA = std::min(0.127f, static_cast<float>(YA + static_cast<double>(YAd) * dT));
     YB = std::min(0.127f, static_cast<float>(YB + static_cast<double>(YBd) * dT));
 }

@@ -69,6 +69,14 @@ void HullTest() {
     if (Touches(BattleShip, XBS, HullDrop(), 0, kBody)) TouchBody = 1;
 }
 
+// Upright, level with the cell and at rest on its wheels, the plane stands on the ground, and
+// its body's lowest pixels meeting that ground are no crash: at the lowest zoom steps the
+// wheels, pressed in by whole pixels, carry it with its body on the ground's pixel row.
+bool StandingOn(int j) {
+    return std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad) * UPDN[0] > 0.9 &&
+           RestingOnWheels();
+}
+
 }  // namespace
 
 float HullDrop() {
@@ -108,7 +116,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     switch (Cont6) {
         case 0:  // the body against the ground and the water
             if (TouchBody == 0 && TouchSkid == 0 && TouchBodyW == 0 && Near(XO[0], XBRK, GG_125)) {
-                if (TileTest(j, kBody)) TouchBody = 1;
+                if (TileTest(j, kBody) && !StandingOn(j)) TouchBody = 1;
                 if (WaterTest(kBody)) TouchBodyW = 1;
             }
             break;

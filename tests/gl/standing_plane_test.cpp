@@ -123,6 +123,24 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
     WINDS = 0;
 }
 
+// Still and with its gear down but tipped onto its nose or its tail, the plane does not stand
+// on its wheels: its body meeting the runway is a crash at every zoom step.
+TEST(StandingPlane, TippedOntoItsNoseOrTailItCrashes) {
+    for (int zoom : {2, 4, 9})
+        for (float attitude : {40.0f, -40.0f}) {  // degrees, nose down positive
+            SCOPED_TRACE("zoom step " + std::to_string(zoom) + ", attitude " +
+                         std::to_string(int(attitude)));
+            FlightScript fly;
+            CalmWind();
+            ASSERT_TRUE(fly.Open(10, zoom, 16));
+            RR[0] = attitude;
+            RunFor(fly, 0.5, 16, [] {});
+            EXPECT_NE(int(CRASH), 0) << FlightState();
+            EXPECT_EQ(GEARS, 1);
+            fly.Close();
+        }
+}
+
 // A START without a row of its own stands at the start of the home runway as the missions
 // from there stand, whole and at rest.
 TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
@@ -212,6 +230,7 @@ TEST_P(StandingStart, StaysClean) {
     ASSERT_TRUE(s.mission == 10
                     ? fly.Open(10, s.zoom, s.frameMs, s.width, s.height)
                     : fly.OpenThroughMenu(s.mission, s.zoom, s.frameMs, s.width, s.height));
+    WINDS = 0;  // calm, over the wind the deck and atoll missions draw
     if (BRAKE == 0) fly.Press(KEY_B);
     const float startX = XX[0];
     float sink = 0;
@@ -238,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         Stand{"Body65DeckZoom3Slow", kShortBiplane, 13, 3, 50, 1280, 720, 8},
         Stand{"Body70AtollZoom2Slow", kSmallest, 6, 2, 50, 1280, 720, 8},
         Stand{"Body65StrikeDeckZoom2Slow", kShortBiplane, 25, 2, 50, 1280, 720, 8},
+        // Pressed in by whole pixels a frame, the wheels of the smallest design carry it with
+        // its body on the deck's pixel row at the lowest zoom step.
+        Stand{"Body70StrikeDeckZoom2Slow", kSmallest, 25, 2, 50, 1280, 720, 8},
         // At the highest zoom steps a long frame let the spring throw a plane off the slope;
         // the largest design on it too.
         Stand{"Body65SlopeZoom9Slow", kShortBiplane, 16, 9, 50, 1280, 720, 8},

@@ -69,12 +69,18 @@ void HullTest() {
     if (Touches(BattleShip, XBS, HullDrop(), 0, kBody)) TouchBody = 1;
 }
 
+// The cosine of the angle between the plane's body and the cell's slope: beyond kLevel either
+// way (within 25.84 degrees) the plane lies along the ground, upright or inverted.
+constexpr double kLevel = 0.9;
+double AlongCell(int j) {
+    return std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad);
+}
+
 // Upright, level with the cell and at rest on its wheels, the plane stands on the ground, and
 // its body's lowest pixels meeting that ground are no crash: at the lowest zoom steps the
 // wheels, pressed in by whole pixels, carry it with its body on the ground's pixel row.
 bool StandingOn(int j) {
-    return std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad) * UPDN[0] > 0.9 &&
-           RestingOnWheels();
+    return AlongCell(j) * UPDN[0] > kLevel && RestingOnWheels();
 }
 
 }  // namespace
@@ -85,8 +91,7 @@ float HullDrop() {
 
 void CellContactTests(int k, int j, bool scrapeGate) {
     // Underside: within 25.84 degrees of the cell's slope, upright or inverted.
-    if (scrapeGate && Near(XO[0], XBRK, GG_125) &&
-        std::fabs(std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad)) > 0.9) {
+    if (scrapeGate && Near(XO[0], XBRK, GG_125) && std::fabs(AlongCell(j)) > kLevel) {
         JL = j;
         if (TileTest(j, kUnderside)) {
             TouchSkid = 1;

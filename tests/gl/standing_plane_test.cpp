@@ -40,6 +40,15 @@ void CalmWind() {
     XWd = YWd = 0;
 }
 
+// Nothing a plane on its wheels may come to: a scrape, a crash, a propeller strike, or the
+// mission menu opened by itself.
+void ExpectClean() {
+    EXPECT_EQ(int(SCRAPE), 0) << FlightState();
+    EXPECT_EQ(int(CRASH), 0) << FlightState();
+    EXPECT_EQ(int(ColProp), 0) << "propeller strikes on the wheels";
+    EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
+}
+
 // A table row's test name: the row's own.
 template <class Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -109,10 +118,7 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
         int touched = 0;
         RunFor(fly, c.seconds, c.frameMs, [&] {
             touched += TouchSkid;
-            EXPECT_EQ(int(SCRAPE), 0) << FlightState();
-            EXPECT_EQ(CRASH, 0);
-            EXPECT_EQ(int(ColProp), 0) << "propeller strikes at rest";
-            EXPECT_EQ(MENUS, 0);
+            ExpectClean();
         });
         EXPECT_GT(touched, 0) << "the underside never met the ground: the case is gone";
         EXPECT_EQ(BRAKE != 0, c.brake);
@@ -236,10 +242,7 @@ TEST_P(StandingStart, StaysClean) {
     float sink = 0;
     RunFor(fly, s.seconds, s.frameMs, [&] {
         sink = std::max(sink, YYd[0]);
-        EXPECT_EQ(int(SCRAPE), 0) << FlightState();
-        EXPECT_EQ(int(CRASH), 0) << FlightState();
-        EXPECT_EQ(int(ColProp), 0) << "propeller strikes standing";
-        EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
+        ExpectClean();
     });
     EXPECT_LT(std::fabs(std::remainder(XX[0] - startX, kWorldLength)), 8)
         << "not standing where it started";
@@ -295,10 +298,7 @@ TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
         for (int i = 0; i < 30000 / r.frameMs && XX[0] > startX - 25 && !HasFailure(); ++i) {
             ASSERT_TRUE(fly.Frame());
             fastest = std::max(fastest, -XXd[0]);
-            EXPECT_EQ(int(SCRAPE), 0) << FlightState();
-            EXPECT_EQ(int(ColProp), 0);
-            EXPECT_EQ(int(CRASH), 0);
-            EXPECT_EQ(MENUS, 0);
+            ExpectClean();
         }
         EXPECT_LE(XX[0], startX - 25) << "it did not roll back";
         EXPECT_GT(fastest, 3.4f) << "rolled back no faster than a plane at rest";

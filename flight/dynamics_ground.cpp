@@ -12,6 +12,20 @@
 #include "game/settings.h"
 #include "platform/random.h"
 
+namespace {
+
+// The contact forces' smoothing towards raw / (divisor - 1): one step a frame, and as many as
+// a longer frame holds of a 60 Hz display's, so that the force follows the ground in time and
+// a long frame does not carry it on after the contact ends.
+float Smooth(float force, double raw, float divisor) {
+    const double frames = DisplayFrames();
+    if (frames == 1) return static_cast<float>((force + raw) / divisor);
+    const double keep = std::pow(1.0 / divisor, frames);
+    return static_cast<float>(keep * force + (1 - keep) * raw / (divisor - 1.0));
+}
+
+}  // namespace
+
 void WheelForces() {
     // Both contacts stiffen with the square root of the airspeed.
     const double stiff = 1.0 + 0.075f * std::sqrt(std::max(0.0, static_cast<double>(XAd[0])));
@@ -25,14 +39,14 @@ void WheelForces() {
             std::max(0.0, stiff * (-0.3f * w * YA -
                                    0.06f * w * ((static_cast<double>(YAd) - YYd[0]) - 2 * pitch)));
     }
-    FM = static_cast<float>((FM + raw) / 2.2f);
+    FM = Smooth(FM, raw, 2.2f);
 
     // Tail wheel: fixed spring and damper.
     raw = 0;
     if (YB < 0)
         raw = std::max(
             0.0, stiff * (-500.0 * YB - 100.0 * ((static_cast<double>(YBd) - YYd[0]) + 5 * pitch)));
-    FR = static_cast<float>((FR + raw) / 2);
+    FR = Smooth(FR, raw, 2.0f);
 
     if (FM > 10) {
         // Rolling friction, with the brake and a scraping underside adding to it.

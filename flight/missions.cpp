@@ -12,6 +12,7 @@
 #include "flight/scoring/scoring_rules.h"
 #include "flight/state.h"
 #include "flight/view/main_gear.h"
+#include "flight/view/rest_on_wheels.h"
 #include "game/arith.h"
 #include "game/frame_count.h"
 #include "game/settings.h"
@@ -250,7 +251,7 @@ void Starting() {
         default:
             break;
     }
-    BeginSettle();
+    StartAtRest();
 
     MouseZSpeed();  // the wheel's change reference starts afresh
     MousY = MouseY();

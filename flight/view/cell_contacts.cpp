@@ -2,6 +2,7 @@
 // collision layers exactly as drawn and tested against the player's parts.
 #include "flight/view/cell_contacts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flight/dynamics.h"
@@ -12,6 +13,7 @@
 #include "flight/view/battleship.h"
 #include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
+#include "flight/view/rest_on_wheels.h"
 #include "flight/view/tail_hook.h"
 #include "flight/view/tail_wheel.h"
 #include "flight/view/terrain_strip.h"
@@ -42,6 +44,31 @@ bool TileTest(int j, uint32_t layers) {
 
 bool WaterTest(uint32_t layers) {
     return Touches(Surface, XBRK, YWAV, 5, layers);
+}
+
+// The least shift of cell j's tile, up to `most` pixels, that turns its test against the layers
+// over: down (away from the part) when it touches, up (towards it) when it does not. most + 1
+// when no shift within reach does.
+int32_t ShiftToTurn(int j, uint32_t layers, bool touching, int32_t most) {
+    const int x = Int(XBRK), y = Int(YBRK);
+    for (int32_t k = 1; k <= most; ++k)
+        if (!CollideImage(Surface, x, y + (touching ? k : -k), CT[j], layers, 0).empty() !=
+            touching)
+            return k;
+    return most + 1;
+}
+
+// The reach of a part at cell j, folded into what earlier cells gave: the deepest contact
+// among the cells it touches, else the nearest ground among those it does not.
+void NoteReach(int32_t& reach, bool& touched, int j, uint32_t layers, bool hit) {
+    const int32_t most = std::max(1, static_cast<int32_t>(std::ceil(20.0 * dT * GG_4)));
+    if (hit) {
+        const int32_t depth = ShiftToTurn(j, layers, true, most);
+        reach = touched ? std::max(reach, depth) : depth;
+        touched = true;
+    } else if (!touched) {
+        reach = std::min(reach, ShiftToTurn(j, layers, false, most));
+    }
 }
 
 bool Near(float a, float b, float window) {
@@ -76,14 +103,16 @@ double AlongCell(int j) {
     return std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad);
 }
 
-// Upright, level with the cell and at rest on its wheels, the plane stands on the ground, and
-// its body's lowest pixels meeting that ground are no crash: at the lowest zoom steps the
-// wheels, pressed in by whole pixels, carry it with its body on the ground's pixel row.
-bool StandingOn(int j) {
-    return AlongCell(j) * UPDN[0] > kLevel && RestingOnWheels();
-}
+bool skidTouched = false, wheelTouched = false, tailTouched = false;
 
 }  // namespace
+
+int32_t ReachSkid = kFarReach, ReachWheel = kFarReach, ReachTail = kFarReach;
+
+void ResetReach() {
+    ReachSkid = ReachWheel = ReachTail = kFarReach;
+    skidTouched = wheelTouched = tailTouched = false;
+}
 
 float HullDrop() {
     return static_cast<float>(SinkingDrop(ShipFound));
@@ -93,35 +122,42 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     // Underside: within 25.84 degrees of the cell's slope, upright or inverted.
     if (scrapeGate && Near(XO[0], XBRK, GG_125) && std::fabs(AlongCell(j)) > kLevel) {
         JL = j;
-        if (TileTest(j, kUnderside)) {
+        const bool hit = TileTest(j, kUnderside);
+        NoteReach(ReachSkid, skidTouched, j, kUnderside, hit);
+        if (hit) {
             TouchSkid = 1;
             // At rest on its wheels the plane is not scraping, though its underside line meets
-            // the ground: at low zoom steps the wheels, pressed in by whole pixels, let it sink,
-            // and a start at rest drops it onto the deck.
+            // the ground's pixel row.
             if (!RestingOnWheels()) SCRAPE = 31;
             LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
             if (CT[j] > 2) DIRT = 1;
-            YY[0] -= 0.25f;
+            YY[0] = static_cast<float>(YY[0] - 0.25 * DisplayFrames());
         } else {
             LM[0] = 4;
         }
     }
     if (TouchWheel == 0 && TouchWheelW == 0 && TouchSkid == 0 && Near(XM, XBRK, GG_32)) {
         JL = j;
-        if (TileTest(j, kMainWheel)) {
+        const bool hit = TileTest(j, kMainWheel);
+        NoteReach(ReachWheel, wheelTouched, j, kMainWheel, hit);
+        if (hit) {
             TouchWheel = 1;
             if (CT[j] > 2) DIRT = 1;
         }
         if (WaterTest(kMainWheel)) TouchWheelW = 1;
     }
-    if (TouchTail == 0 && TouchSkid == 0 && Near(XR, XBRK, GG_16) && TileTest(j, kTailWheel))
-        TouchTail = 1;
+    if (TouchTail == 0 && TouchSkid == 0 && Near(XR, XBRK, GG_16)) {
+        const bool hit = TileTest(j, kTailWheel);
+        NoteReach(ReachTail, tailTouched, j, kTailWheel, hit);
+        if (hit) TouchTail = 1;
+    }
     if (TouchHook == 0 && Near(XH, XBRK, GG_16) && TileTest(j, kHook)) TouchHook = 1;
 
     switch (Cont6) {
         case 0:  // the body against the ground and the water
             if (TouchBody == 0 && TouchSkid == 0 && TouchBodyW == 0 && Near(XO[0], XBRK, GG_125)) {
-                if (TileTest(j, kBody) && !StandingOn(j)) TouchBody = 1;
+                // Nor is its body meeting the ground it stands on at rest a crash.
+                if (TileTest(j, kBody) && !RestingOnWheels()) TouchBody = 1;
                 if (WaterTest(kBody)) TouchBodyW = 1;
             }
             break;

@@ -4,9 +4,20 @@
 // each.
 #pragma once
 
+#include <cstdint>
+
 // Runs after the cell's drawing (k its strip position, j its cell), with the drawing state
 // the ground or the water left; scrapeGate is the condition of the underside test.
 void CellContactTests(int k, int j, bool scrapeGate);
+
+// How far each part's contact reached in this frame, px: for a part that touched the ground, how
+// far it went in (the least shift that frees it); for one that did not, how far it could come
+// down before it touches. kFarReach where no cell near the part told, or nothing within the
+// frame's reach of 20 ft/s did.
+constexpr int32_t kFarReach = 1 << 20;
+extern int32_t ReachSkid, ReachWheel, ReachTail;
+// Before the strip: every reach far.
+void ResetReach();
 
 // How far the sinking battleship is drawn below the sea line, px: only while a bomb burst
 // sinks it.

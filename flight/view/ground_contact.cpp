@@ -10,7 +10,8 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "flight/view/main_gear.h"
+#include "flight/view/cell_contacts.h"
+#include "flight/view/rest_on_wheels.h"
 #include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
 #include "flight/view/vertical_view.h"
@@ -24,31 +25,39 @@ namespace {
 
 constexpr float kCarrierZone = 600;     // ft either side of x 85,000: where cables work
 constexpr float kCatapultHold = 85060;  // ft
-// ft/s: a plane at rest on its wheels bobs up and down slower than this; rising faster, it
-// rebounds.
-constexpr float kRebound = 1;
-// ft/s: a walking pace along the ground, where a drop's rebound is the plane's whole motion.
-constexpr float kWalkingPace = 10;
-
 void Crash() {
     CRASH = static_cast<uint8_t>(CRASH + 1);
     PAUSE = 1;
 }
 
-// The wheels press in while they touch and rise while they are free. While a plane at a
-// walking pace along the ground rebounds, the main wheel, touching still, presses in no further: a
-// long frame would otherwise keep pressing it in after the rebound began, and its spring would
-// throw the plane higher than it fell from.
+// A contact's depth after the frame's step at its driving rate, limited to `most` ft either way.
+float StepDepth(float depth, float rate, double most) {
+    const double step = std::clamp(static_cast<double>(rate) * dT, -most, most);
+    return std::min(0.127f, static_cast<float>(depth + step));
+}
+
+// How far a wheel's depth may move in this frame, ft: in no further than the wheel went into
+// the ground, and not at all where it was not tested; out no further than it could come down
+// before it meets the ground again. So a long frame moves a wheel as short ones would, and the
+// spring answers the ground, not the frame's length.
+double WheelReach(float rate, bool touched, int32_t reach) {
+    return (rate < 0 && !touched ? 0.0 : reach) / static_cast<double>(GG_4);
+}
+
+// The wheels press in while they touch and rise while they are free. The underside presses
+// the main contact in while it scrapes, but it does not give way as a wheel does: it presses
+// no further than the plane came down onto it in this frame.
 void WheelDepths() {
     if (TouchSkid != 0) {
         YAd = -20;
+        const double sink = std::max(0.0, static_cast<double>(YYd[0]) * dT);
+        YA = StepDepth(YA, YAd, std::min(sink, WheelReach(YAd, true, ReachSkid)));
     } else {
         YAd = TouchWheel != 0 ? -20.0f : 20.0f;
         YBd = TouchTail != 0 ? -20.0f : 20.0f;
+        YA = StepDepth(YA, YAd, WheelReach(YAd, TouchWheel != 0, ReachWheel));
     }
-    if (std::fabs(XXd[0]) < kWalkingPace && YYd[0] < -kRebound) YAd = std::max(0.0f, YAd);
-    YA = std::min(0.127f, static_cast<float>(YA + static_cast<double>(YAd) * dT));
-    YB = std::min(0.127f, static_cast<float>(YB + static_cast<double>(YBd) * dT));
+    YB = StepDepth(YB, YBd, WheelReach(YBd, TouchTail != 0, ReachTail));
 }
 
 // The hook takes the first cable within reach, and only while it is down.
@@ -116,5 +125,5 @@ void GroundContact() {
     Cables();
     Catapult();
     Water();
-    FollowSettle();
+    FollowRest();
 }

@@ -27,38 +27,11 @@ float XM = 0, YM = 0;
 namespace {
 
 constexpr float kLegDown = -93;  // degrees: the leg swung fully down
-// ft/s: a sink or rise this fast is a hard landing or a bounce, not a rest. At the lowest zoom
-// steps a standing plane bobs on its whole-pixel wheels at up to about 7.
-constexpr float kRestingSink = 10;
-
-// The start's settle: a start that stands the plane at rest places it at one height whatever
-// the design, so it comes down onto its wheels from there and stands or rolls on them. Held
-// from such a start until the plane rises well above where the start put it, the throttle
-// opens or the gear is no longer fully down.
-bool settling = false;
-float settleY = 0;  // ft, the height the start put the plane at
-// ft: the tallest gear stands the plane less than a foot above the start's height, and its
-// spring lifts it less than another; a plane this far above has left the ground.
-constexpr float kSettleRise = 3;
-
-bool GearFullyDown() {
-    return GearAvailable() && RG <= kLegDown;
-}
 
 }  // namespace
 
-void BeginSettle() {
-    settling = GearFullyDown() && NearlyStopped() && YYd[0] == 0;
-    settleY = YY[0];
-}
-
-void FollowSettle() {
-    if (settling && (YY[0] < settleY - kSettleRise || THROT[0] > 0 || !GearFullyDown()))
-        settling = false;
-}
-
-bool RestingOnWheels() {
-    return GearFullyDown() && (settling || (NearlyStopped() && std::fabs(YYd[0]) < kRestingSink));
+bool GearFullyDown() {
+    return GearAvailable() && RG <= kLegDown;
 }
 
 bool GearShown() {
@@ -93,7 +66,7 @@ void LegAndMainWheel() {
     RRmod = RR[0] + RG * UPDN[0] + 173;
     const double a = RRmod * kDegToRad;
     XM = static_cast<float>(XO[0] + leg * std::cos(a) + GG_32 * Cos_RR[0]);
-    YM = static_cast<float>(YO[0] + leg * std::sin(a) + GG_32 * Sin_RR[0] + YA);
+    YM = static_cast<float>(YO[0] + leg * std::sin(a) + GG_32 * Sin_RR[0] + WheelDepthPixels(YA));
 
     SetOrigin(XM, YM);
     SetRotation(RRmod);

@@ -8,20 +8,8 @@
 // terrain strip tests the cells near XM against layer 2).
 extern float XM, YM;
 
-// The start's settle onto the wheels. BeginSettle, at a flight start, begins it when the start
-// stands the plane at rest with its gear fully down; FollowSettle, once a frame after the
-// contact tests, ends it for good once the plane rises well above where the start put it, the
-// throttle opens or the gear is no longer fully down. While it lasts the plane comes down onto
-// its wheels from the start's height, stands or rolls on them, and none of that is a landing.
-void BeginSettle();
-void FollowSettle();
-
-// True while the plane is at rest on its wheels: the gear selected, whole and fully down, and
-// the plane either settling after its start or nearly stopped and neither sinking nor rising
-// at 10 ft/s or more. Its underside line may meet the ground then, but it is neither scraping
-// along it nor striking it with the propeller; a hard landing is felt whatever the ground
-// speed.
-bool RestingOnWheels();
+// True while the gear is selected, whole and swung fully down.
+bool GearFullyDown();
 // True while the gear is shown: selected down, not yet stowed, or lost.
 bool GearShown();
 // The wheel's turn from the distance rolled, degrees in -360..360, for the main and tail

@@ -16,6 +16,10 @@
 
 float XR = 0, YR = 0;
 
+float WheelDepthPixels(float depth) {
+    return GG_4 * depth;
+}
+
 bool GearAvailable() {
     return GEARS != 0 && NOGEAR == 0;
 }
@@ -28,7 +32,8 @@ void TailWheel() {
     RRmod = RR[0] + RB * UPDN[0];
     const double a = RRmod * kDegToRad;
     XR = static_cast<float>(XO[0] + GG_rear * std::cos(a) + GG_rear * Cos_RR[0]);
-    YR = static_cast<float>(YO[0] + GG_rear * std::sin(a) + GG_rear * Sin_RR[0] + YB);
+    YR = static_cast<float>(YO[0] + GG_rear * std::sin(a) + GG_rear * Sin_RR[0] +
+                            WheelDepthPixels(YB));
 
     // Turned with the main wheel: its rotation, scale and colour are still in force.
     SetOrigin(XR, YR);
@@ -38,5 +43,5 @@ void TailWheel() {
     SetRotation(RR[0] + RB * UPDN[0] - 10.0f * UPDN[0]);
     SetLineWidth(GG_4);
     SetColor(40, 40, 40);
-    DrawLine(-GG, 0, 32, -GG * YB, true);
+    DrawLine(-GG, 0, 32, -GG * WheelDepthPixels(YB), true);
 }

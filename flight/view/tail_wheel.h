@@ -4,6 +4,9 @@
 
 // True while the gear is selected and not lost: the setting both legs swing towards.
 bool GearAvailable();
+// A wheel's depth (ft, YA or YB) as drawn: the world's 4 GG pixels a foot, so that the wheel
+// presses into the ground by one length at every zoom step.
+float WheelDepthPixels(float depth);
 
 extern float XR, YR;  // screen position of the tail wheel's centre, px; kept while not shown
 

@@ -82,6 +82,7 @@ bool TerrainGround(int j) {
 void TerrainStrip() {
     TouchBody = TouchSkid = TouchWheel = TouchTail = TouchHook = 0;
     TouchBodyW = TouchWheelW = 0;
+    ResetReach();
     JMIN = 32760;
     JMAX = 0;
     XWDG = YWDG = DWDG = 0;

@@ -14,6 +14,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/rest_on_wheels.h"
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -47,6 +48,44 @@ void ExpectClean() {
     EXPECT_EQ(int(CRASH), 0) << FlightState();
     EXPECT_EQ(int(ColProp), 0) << "propeller strikes on the wheels";
     EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
+}
+
+// How the wheels carry a plane at rest, over the frames after its settle: how often the main
+// wheel touched, how often the underside line did, and the mean height.
+struct Carry {
+    int frames = 0, wheel = 0, underside = 0;
+    double height = 0;
+    void Count() {
+        ++frames;
+        wheel += TouchWheel;
+        underside += TouchSkid;
+        height += YHT[0];
+    }
+    double Height() const { return frames > 0 ? height / frames : 0; }
+};
+
+// The height the current design stands at on the start of the mission, ft: at the highest
+// zoom step, with frames of a 60 Hz display, after its settle.
+double StandingHeight(int mission) {
+    FlightScript fly;
+    CalmWind();
+    const bool opened = mission == 10 ? fly.Open(10, 9, 16) : fly.OpenThroughMenu(mission, 9, 16);
+    EXPECT_TRUE(opened);
+    WINDS = 0;
+    Carry carry;
+    for (int i = 0; i < 3000 / 16; ++i) {
+        fly.Frame();
+        if (i >= 2000 / 16) carry.Count();
+    }
+    fly.Close();
+    return carry.Height();
+}
+
+// The wheels carry the plane: the main wheel touches the ground on a good share of the
+// frames, and the plane stands within a foot and a pixel of the design's standing height.
+void ExpectCarried(const Carry& carry, double standing) {
+    EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
+    EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
 }
 
 // A table row's test name: the row's own.
@@ -88,12 +127,11 @@ TEST(StandingPlane, ZoomStepsDoNotSinkItIntoTheRunway) {
     }
 }
 
-// At the lowest zoom step the wheels, pressed in by whole pixels, let a standing plane sink
-// until its underside line meets the ground: on the home runway with the bombs aboard and the
-// wind rocking it, on the catapult right after the start, on the deck when the start drops
-// the plane onto it, and nose down on the grass slope. A plane at rest on its wheels is
-// neither scraping nor striking its propeller, and the menu stays closed.
-TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
+// At the lowest zoom step a standing plane stands on its wheels as at the highest: on the home
+// runway with the bombs aboard and the wind rocking it, on the catapult, on the deck and nose
+// down on the grass slope. After its settle the main wheel carries it at the design's standing
+// height, and nothing befalls it.
+TEST(StandingPlane, AtTheLowestZoomStepItStandsOnItsWheels) {
     struct Case {
         const char* name;
         int mission;
@@ -103,30 +141,74 @@ TEST(StandingPlane, AtRestOnItsWheelsItIsNotScraping) {
         double seconds;
     };
     const Case cases[] = {
-        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16, 1.5},
-        {"carrier's catapult", 15, 0, true, 16, 1.5},
-        {"carrier's deck, long frames", 13, 0, true, 33, 1.5},
-        {"grass slope, long frames", 16, 0, true, 33, 2.5},
+        {"home runway, bombs aboard, wind, brake off", 21, 20, false, 16, 3},
+        {"carrier's catapult", 15, 0, true, 16, 3},
+        {"carrier's deck, long frames", 13, 0, true, 33, 3},
+        {"grass slope, long frames", 16, 0, true, 33, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const double standing = StandingHeight(c.mission);
         FlightScript fly;
         CalmWind();
         ASSERT_TRUE(fly.OpenThroughMenu(c.mission, 2, c.frameMs));
         WINDS = c.winds;  // over the mission row's own draw
         if ((BRAKE != 0) != c.brake) fly.Press(KEY_B);
-        int touched = 0;
-        RunFor(fly, c.seconds, c.frameMs, [&] {
-            touched += TouchSkid;
+        Carry carry;
+        const int settle = 2000 / c.frameMs;
+        for (int i = 0; i < c.seconds * 1000 / c.frameMs && !HasFailure(); ++i) {
+            ASSERT_TRUE(fly.Frame());
+            if (i >= settle) carry.Count();
             ExpectClean();
-        });
-        EXPECT_GT(touched, 0) << "the underside never met the ground: the case is gone";
+        }
+        ExpectCarried(carry, standing);
         EXPECT_EQ(BRAKE != 0, c.brake);
         EXPECT_EQ(GEARS, 1);
         EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
         fly.Close();
     }
     WINDS = 0;
+}
+
+// The shortest body's underside line lies on the ground's row while its wheels carry it: at
+// rest that is neither a scrape nor a propeller strike. Let the brake off on the grass slope,
+// it rolls, and the same contact scrapes: its friction holds the plane back.
+TEST(StandingPlane, TheShortestBodyRestsOnItsWheelsWithItsUndersideOnTheGround) {
+    UseDesign(kShortBiplane);
+    for (bool brake : {true, false}) {
+        SCOPED_TRACE(brake ? "brake on" : "brake off");
+        FlightScript fly;
+        CalmWind();
+        if (brake) {
+            ASSERT_TRUE(fly.Open(10, 9, 16));
+        } else {
+            ASSERT_TRUE(fly.OpenThroughMenu(16, 9, 16));
+            WINDS = 0;
+            fly.Press(KEY_B);
+        }
+        const float startX = XX[0];
+        Carry carry;
+        int scraped = 0;
+        for (int i = 0; i < 8000 / 16; ++i) {
+            ASSERT_TRUE(fly.Frame());
+            if (brake) {
+                ExpectClean();
+                if (HasFailure()) break;
+            }
+            if (i >= 2000 / 16) carry.Count();
+            scraped += SCRAPE == 30 ? 1 : 0;
+        }
+        if (brake) {
+            EXPECT_GT(carry.underside, 0) << "the underside never met the ground: the case is gone";
+            EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
+            EXPECT_TRUE(RestingOnWheels());
+        } else {
+            EXPECT_GT(std::fabs(XX[0] - startX), 2) << "it did not roll";
+            EXPECT_GT(scraped, 0) << "rolling, its underside meeting the ground was excused";
+        }
+        fly.Close();
+    }
+    UseDesign(kDefaultDesign);
 }
 
 // Still and with its gear down but tipped onto its nose or its tail, the plane does not stand
@@ -147,16 +229,21 @@ TEST(StandingPlane, TippedOntoItsNoseOrTailItCrashes) {
         }
 }
 
-// A START without a row of its own stands at the start of the home runway as the missions
-// from there stand, whole and at rest.
+// A START without a row of its own starts 12 ft up at the start of the home runway and stands
+// there on its wheels as mission 1 stands, whole and at rest.
 TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
+    const double standing = StandingHeight(1);
     FlightScript fly;
+    CalmWind();
     ASSERT_TRUE(fly.Open(10, 4, 16));
-    RunFor(fly, 1.5, 16, [] {
+    EXPECT_FLOAT_EQ(YY[0], -12);
+    Carry carry;
+    RunFor(fly, 3, 16, [&] {
         EXPECT_EQ(CRASH, 0) << FlightState();
         EXPECT_EQ(int(SCRAPE), 0);
+        if (fly.Frames() > 2000 / 16) carry.Count();
     });
-    EXPECT_NEAR(YHT[0], 12, 1.5) << FlightState();
+    ExpectCarried(carry, standing);
     EXPECT_LT(std::fabs(XXd[0]), 1) << "not at rest";
     fly.Close();
 }
@@ -165,7 +252,7 @@ TEST(StandingPlane, TheDefaultRowStandsOnTheHomeRunway) {
 // plane lands hard: the underside strikes the runway while it sinks fast. That is a scrape
 // whatever the ground speed, also at a walking pace or none, where the plane is nearly stopped
 // along the ground but not at rest; nose down, the propeller strikes the runway too. Nose down
-// from 20 ft at zoom step 4 the gear alone takes the drop.
+// from 20 ft the gear alone takes the drop, at the lowest zoom step as at the next.
 TEST(StandingPlane, AHardLandingIsFeltAtAnyGroundSpeed) {
     struct Drop {
         int zoom;
@@ -174,7 +261,7 @@ TEST(StandingPlane, AHardLandingIsFeltAtAnyGroundSpeed) {
         bool belly;      // the underside meets the runway
     };
     const Drop drops[] = {
-        {2, 20, -20, true}, {2, 20, 5, true},  {2, 60, -20, true}, {2, 60, 5, true},
+        {2, 20, -20, true}, {2, 20, 5, false}, {2, 60, -20, true}, {2, 60, 5, true},
         {4, 20, -20, true}, {4, 20, 5, false}, {4, 60, -20, true}, {4, 60, 5, true},
     };
     for (float speed : {0.0f, 3.0f, 8.0f}) {
@@ -231,6 +318,7 @@ class StandingStart : public ::testing::TestWithParam<Stand> {};
 TEST_P(StandingStart, StaysClean) {
     const Stand& s = GetParam();
     UseDesign(s.design);
+    const double standing = StandingHeight(s.mission);
     FlightScript fly;
     CalmWind();
     ASSERT_TRUE(s.mission == 10
@@ -240,14 +328,18 @@ TEST_P(StandingStart, StaysClean) {
     if (BRAKE == 0) fly.Press(KEY_B);
     const float startX = XX[0];
     float sink = 0;
+    Carry carry;
     RunFor(fly, s.seconds, s.frameMs, [&] {
         sink = std::max(sink, YYd[0]);
         ExpectClean();
+        if (fly.Frames() * s.frameMs > 2000) carry.Count();  // after the settle
     });
+    ExpectCarried(carry, standing);
     EXPECT_LT(std::fabs(std::remainder(XX[0] - startX, kWorldLength)), 8)
         << "not standing where it started";
     EXPECT_EQ(GEARS, 1);
-    std::printf("fastest sink %.1f ft/s\n", sink);
+    std::printf("fastest sink %.1f ft/s, standing %.2f ft against %.2f\n", sink, carry.Height(),
+                standing);
     fly.Close();
 }
 
@@ -271,18 +363,19 @@ INSTANTIATE_TEST_SUITE_P(
         Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
         Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},
         // The shortest frames.
-        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 1}),
+        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 3}),
     RowName<Stand>);
 
 // With the brake off, the throttle closed and no wind, a plane on the deck rolls back along
 // the deck's slope towards the stern. Rolling on its wheels it scrapes nothing, however small
-// the picture or fast the roll, until it leaves the deck over the stern.
+// the picture, before the deck curves down to the stern; once it rolls, it is no longer at rest, so
+// where the deck curves down to the stern and its underside meets it, that is a scrape.
 TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
     struct Roll {
         Design design;
         int zoom, frameMs;
     };
-    const Roll rolls[] = {{kDefaultDesign, 2, 50}, {kShortBiplane, 2, 33}, {kDefaultDesign, 9, 33}};
+    const Roll rolls[] = {{kDefaultDesign, 2, 50}, {kSmallest, 2, 33}, {kDefaultDesign, 9, 33}};
     for (const Roll& r : rolls) {
         SCOPED_TRACE(std::string(r.design.name) + " zoom " + std::to_string(r.zoom) + ", " +
                      std::to_string(r.frameMs) + " ms");
@@ -292,16 +385,21 @@ TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
         ASSERT_TRUE(fly.OpenThroughMenu(13, r.zoom, r.frameMs));
         if (BRAKE != 0) fly.Press(KEY_B);
         const float startX = XX[0];
-        float fastest = 0;
-        // The deck ends 40 ft behind the start, and the plane's tail passes its edge some
-        // 15 ft before the plane's centre does.
-        for (int i = 0; i < 30000 / r.frameMs && XX[0] > startX - 25 && !HasFailure(); ++i) {
+        int excused = 0;  // underside contacts not scraping while the plane rolls
+        bool rolling = false, stopped = false;  // it rolls back until it first stops again
+        for (int i = 0; i < 20000 / r.frameMs && !HasFailure(); ++i) {
             ASSERT_TRUE(fly.Frame());
-            fastest = std::max(fastest, -XXd[0]);
-            ExpectClean();
+            rolling = rolling || std::fabs(XXd[0]) > 2;
+            stopped = stopped || (rolling && std::fabs(XXd[0]) < 0.5f);
+            if (rolling && !stopped && XX[0] < startX - 3) {
+                EXPECT_FALSE(RestingOnWheels()) << "rolling " << XXd[0] << " ft/s at rest, "
+                                                << startX - XX[0] << " ft back, frame " << i;
+                excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+            }
+            if (XX[0] > startX - 8) ExpectClean();  // the deck before it curves down
         }
-        EXPECT_LE(XX[0], startX - 25) << "it did not roll back";
-        EXPECT_GT(fastest, 3.4f) << "rolled back no faster than a plane at rest";
+        EXPECT_LE(XX[0], startX - 8) << "it did not roll back";
+        EXPECT_EQ(excused, 0);
         fly.Close();
     }
     UseDesign(kDefaultDesign);

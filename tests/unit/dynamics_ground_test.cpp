@@ -18,9 +18,17 @@ void ResetFlightModel();
 
 namespace {
 
+// The contact forces are smoothed once a frame of a 60 Hz display, as often as its time holds
+// in a longer frame.
+constexpr float kDisplayFrame = 0.016f;
+
 class DynamicsWheelTest : public ::testing::Test {
 protected:
-    void SetUp() override { dyntest::ResetFlightModel(); }
+    void SetUp() override { Reset(); }
+    static void Reset() {
+        dyntest::ResetFlightModel();
+        dT = kDisplayFrame;
+    }
 };
 
 TEST_F(DynamicsWheelTest, NoContactAtZeroDepthAndTheForcesDieAway) {
@@ -63,6 +71,27 @@ TEST_F(DynamicsWheelTest, SpringsDampersAndSmoothing) {
     EXPECT_NEAR(FM, stiff * (0.3 * 5060 * 0.1 - 0.06 * 5060 * (-2 - 0.2)) / 2.2, 0.05);
     EXPECT_NEAR(FR, stiff * (500 * 0.05 - 100 * (-2 + 0.5)) / 2, 0.01);
 
+    // A frame shorter than the display's smooths once; a longer one as often as its time holds,
+    // so that three 60 Hz frames and one of 50 ms leave the forces alike.
+    UPDN[0] = 1;
+    for (float frame : {0.002f, kDisplayFrame}) {
+        dT = frame;
+        FM = FR = 0;
+        WheelForces();
+        EXPECT_NEAR(FM, stiff * (0.3 * 5060 * 0.1 - 0.06 * 5060 * (-2 + 0.2)) / 2.2, 0.05);
+    }
+    // A 50 ms frame holds three of a 60 Hz display's: from nothing, the force comes as far as
+    // three steps take it, (1 - 1 / 2.2^3) of the way for the main contact, (1 - 1 / 2^3) for
+    // the tail wheel.
+    dT = 0.05f;
+    FM = FR = 0;
+    WheelForces();
+    const double mainRaw = stiff * (0.3 * 5060 * 0.1 - 0.06 * 5060 * (-2 + 0.2));
+    const double tailRaw = stiff * (500 * 0.05 - 100 * (-2 - 0.5));
+    EXPECT_NEAR(FM, (1 - std::pow(2.2, -3)) * mainRaw / 1.2, 0.05);
+    EXPECT_NEAR(FR, (1 - std::pow(2.0, -3)) * tailRaw, 0.01);
+    dT = kDisplayFrame;
+
     // A contact that pulls away gives no negative force.
     YYd[0] = -30;
     RRd[0] = 0;
@@ -80,7 +109,7 @@ TEST_F(DynamicsWheelTest, Friction) {
     } cases[] = {{30, 0, 0, 0.02f},   {30, 1, 0, 0.32f},   {30, 1, 9, 0.82f},
                  {-30, 1, 0, -0.32f}, {-30, 1, 9, -0.82f}, {0, 1, 9, 0.0f}};
     for (const auto& c : cases) {
-        dyntest::ResetFlightModel();
+        Reset();
         FM = 2200;  // with no contact the new load is 1000
         XXd[0] = c.xxd;
         BRAKE = c.brake;
@@ -89,7 +118,7 @@ TEST_F(DynamicsWheelTest, Friction) {
         EXPECT_NEAR(FB, 1000 * c.share, 1e-3f) << c.xxd << " " << int(c.brake);
     }
     // A load of exactly 10 counts as none.
-    dyntest::ResetFlightModel();
+    Reset();
     FM = 22;
     XXd[0] = 30;
     WheelForces();
@@ -98,6 +127,7 @@ TEST_F(DynamicsWheelTest, Friction) {
 }
 
 TEST_F(DynamicsWheelTest, MainWheelSpin) {
+    dT = 0.02f;
     // Loaded: spins up at 200 ft/s^2, never faster than the ground speed.
     FM = 2200;
     XXd[0] = 5;

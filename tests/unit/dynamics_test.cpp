@@ -210,7 +210,8 @@ TEST_F(DynamicsTest, CableAndCatapultForces) {
     RT[0] = 10;
     FM = 1000;
     FR = 0;
-    YA = 0.127f;  // the smoothing takes FM to 1000 / 2.2 in this step
+    YA = 0.127f;  // the smoothing takes FM to 1000 / 2.2 in this step of a 60 Hz display
+    dT = 0.016f;
     Dynamics();
     const double n = 1000 / 2.2;
     EXPECT_NEAR(XXdd[0], mpi * n * std::sin(10 * M_PI / 180), 1e-3);

@@ -12,6 +12,7 @@
 #include "flight/overlay/crash_plane.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/cell_contacts.h"
 #include "flight/view/effects.h"
 #include "flight/view/tail_hook.h"
 #include "flight/view/terrain_strip.h"
@@ -54,26 +55,38 @@ TEST_F(GroundContactTest, TheWheelsPressInWhileTheyTouchAndRiseToTheirStop) {
     struct Case {
         uint8_t skid, main, tail;
         float yad0, ybd0;
+        float sink;  // ft/s
         float yad, ybd;
+        float ya, yb;  // ft after the frame of 20 ms, from 0
     } cases[] = {
-        {0, 1, 0, 20, 20, -20, 20},   {0, 0, 1, 20, 20, 20, -20}, {0, 0, 0, -20, -20, 20, 20},
-        {1, 0, 0, 20, -20, -20, -20},  // scraping: the main wheel is held, the tail keeps its rate
-        {1, 1, 1, 20, 20, -20, 20},
+        {0, 1, 0, 20, 20, 0, -20, 20, -0.4f, 0.127f},
+        {0, 0, 1, 20, 20, 0, 20, -20, 0.127f, -0.4f},
+        {0, 0, 0, -20, -20, 0, 20, 20, 0.127f, 0.127f},
+        // Scraping: the underside presses the main contact in by what the plane came down in
+        // the frame, the tail wheel keeps its rate, and untested it presses no further.
+        {1, 0, 0, 20, -20, 0, -20, -20, 0, 0},
+        {1, 0, 0, 20, -20, 10, -20, -20, -0.2f, 0},
+        {1, 0, 0, 20, -20, 30, -20, -20, -0.4f, 0},
+        {1, 1, 1, 20, 20, 0, -20, 20, 0, 0.127f},
     };
     for (const Case& c : cases) {
+        ResetReach();
         TouchSkid = c.skid;
         TouchWheel = c.main;
         TouchTail = c.tail;
         YAd = c.yad0;
         YBd = c.ybd0;
+        YYd[0] = c.sink;
         YA = YB = 0;
         GroundContact();
         EXPECT_EQ(YAd, c.yad);
         EXPECT_EQ(YBd, c.ybd);
-        EXPECT_FLOAT_EQ(YA, std::min(0.127f, c.yad * dT));
-        EXPECT_FLOAT_EQ(YB, std::min(0.127f, c.ybd * dT));
+        EXPECT_FLOAT_EQ(YA, c.ya);
+        EXPECT_FLOAT_EQ(YB, c.yb);
     }
     // A free wheel rests at its stop, a held one goes on down.
+    ResetReach();
+    YYd[0] = 0;
     YA = 0.12f;
     TouchWheel = 0;
     TouchSkid = 0;
@@ -82,6 +95,34 @@ TEST_F(GroundContactTest, TheWheelsPressInWhileTheyTouchAndRiseToTheirStop) {
     TouchWheel = 1;
     for (int i = 0; i < 10; ++i) GroundContact();
     EXPECT_LT(YA, -3.0f);
+}
+
+// A wheel moves no further in a frame than it went into the ground, or could come down before
+// it meets the ground again: the strip's reach in pixels, at 4 GG pixels a foot.
+TEST_F(GroundContactTest, AWheelMovesNoFurtherThanTheGroundItMeets) {
+    GG_4 = 4;  // 4 px a foot: a pixel is a quarter foot, a 20 ms frame's step 0.4 ft
+    struct Case {
+        const char* what;
+        uint8_t main;
+        int32_t reach;  // px
+        float ya0, ya;
+    } cases[] = {
+        {"in by a pixel", 1, 1, 0, -0.25f},
+        {"in by 3 pixels, more than a frame's step", 1, 3, 0, -0.4f},
+        {"clear by a pixel", 0, 1, -1, -0.75f},
+        {"clear of anything within the step", 0, kFarReach, -1, -0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetReach();
+        TouchWheel = c.main;
+        TouchTail = c.main;
+        ReachWheel = ReachTail = c.reach;
+        YA = YB = c.ya0;
+        GroundContact();
+        EXPECT_FLOAT_EQ(YA, c.ya);
+        EXPECT_FLOAT_EQ(YB, c.ya);
+    }
 }
 
 TEST_F(GroundContactTest, ABodyStrikeOrSinkingBelow40FtCrashesOnEveryFrame) {

@@ -309,12 +309,12 @@ TEST_F(MovingPartsTest, TheHubHangsOnTheLegFromAPivotAheadOfTheCentre) {
         bool left;
         int gears, nogear;
         float rg, ya;
-        float dx, dy;  // hub from (640, 300)
+        float dx, dy;  // hub from (640, 300) with the wheel neither pressed in nor free
     } cases[] = {
         {"down, facing right", false, 1, 0, -93, 0, 19.3243f, 18.8533f},
         {"lost at rest, facing right", false, 0, 1, 0, 0, -3.0014f, 2.3331f},
-        {"pressed in 3 px", false, 1, 0, -93, -3, 19.3243f, 15.8533f},
-        {"free of the ground", false, 1, 0, -93, 0.127f, 19.3243f, 18.9803f},
+        {"pressed in 3 ft", false, 1, 0, -93, -3, 19.3243f, 18.8533f},
+        {"free of the ground", false, 1, 0, -93, 0.127f, 19.3243f, 18.8533f},
         {"down, facing left", true, 1, 0, -93, 0, -14.6646f, 19.0975f},
     };
     for (const Case& c : cases) {
@@ -330,7 +330,8 @@ TEST_F(MovingPartsTest, TheHubHangsOnTheLegFromAPivotAheadOfTheCentre) {
         YA = c.ya;
         MainLandingGear();
         EXPECT_NEAR(XM - 640, c.dx, 2e-3);
-        EXPECT_NEAR(YM - 300, c.dy, 2e-3);
+        // The depth is a length in the world: 4 GG pixels a foot, 2 at this zoom.
+        EXPECT_NEAR(YM - 300, c.dy + 2 * c.ya, 2e-3);
     }
 }
 
@@ -440,11 +441,11 @@ TEST_F(MovingPartsTest, TheTailWheelHangsTwiceTheRearArmBehindOnTheUnderside) {
         int updn;
         bool down;
         float yb;
-        float dx, dy;  // wheel centre from (640, 300)
+        float dx, dy;  // wheel centre from (640, 300) with the wheel neither pressed in nor free
     } cases[] = {
         {"down, upright", 0, 1, true, 0, -60.3875f, 9.2069f},
-        {"up, upright", 0, 1, false, 0.127f, -61.7912f, 0.127f},
-        {"pressed in", 0, 1, true, -2, -60.3875f, 7.2069f},
+        {"up, upright", 0, 1, false, 0.127f, -61.7912f, 0},
+        {"pressed in", 0, 1, true, -2, -60.3875f, 9.2069f},
         {"down, inverted", 0, -1, true, 0, -60.3875f, -9.2069f},
         {"down, facing left", 180, -1, true, 0, 60.3875f, 9.2069f},
     };
@@ -456,7 +457,7 @@ TEST_F(MovingPartsTest, TheTailWheelHangsTwiceTheRearArmBehindOnTheUnderside) {
         YB = c.yb;
         TailWheel();
         EXPECT_NEAR(XR - 640, c.dx, 2e-3);
-        EXPECT_NEAR(YR - 300, c.dy, 2e-3);
+        EXPECT_NEAR(YR - 300, c.dy + GG_4 * c.yb, 2e-3);
     }
 }
 

@@ -359,6 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the largest design on it too.
         Stand{"Body65SlopeZoom9Slow", kShortBiplane, 16, 9, 50, 1280, 720, 8},
         Stand{"LargestSlopeZoom9Slow", kLargest, 16, 9, 50, 1280, 720, 8},
+        // The largest design's wheels lift it higher above where the catapult starts it than
+        // any other's: standing there, it has not left the ground.
+        Stand{"LargestCatapultZoom9Slow", kLargest, 15, 9, 50, 1280, 720, 6},
+        Stand{"LargestTorpedoCatapultZoom9Slow", kLargest, 22, 9, 50, 1280, 720, 6},
         // The game's size follows the desktop's: the default design on the deck at zoom 2.
         Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
         Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},

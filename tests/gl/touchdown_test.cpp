@@ -1,0 +1,250 @@
+// Touchdowns, coasts and tipped planes through the real frame loop, each table row in a process
+// of its own: a touchdown from the air is felt from its first touch until the plane is at rest
+// again, at any ground speed; no bounce rises higher than the touchdown's sink carries it; a
+// coast on the wheels is no rest; a plane tipped off its wheels crashes when its body meets
+// the ground.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "flight/dynamics.h"
+#include "flight/missions.h"
+#include "flight/scales.h"
+#include "flight/state.h"
+#include "flight/view/rest_on_wheels.h"
+#include "flight/view/terrain_strip.h"
+#include "game/settings.h"
+#include "platform/input.h"
+#include "tests/support/designs.h"
+#include "tests/support/flight_plans.h"
+#include "tests/support/flight_script.h"
+
+namespace {
+
+constexpr float kGravity = 32.174f;  // ft/s^2
+// ft/s: a standing plane bobs slower than this; at rest it never moves faster up or down.
+constexpr float kBob = 5;
+
+void CalmWind() {
+    WIND = 1;
+    WINDS = 0;
+    XWd = YWd = 0;
+}
+
+// One design dropped onto the home runway at one zoom step and frame length.
+struct DropRow {
+    const char* name;
+    Design design;
+    int zoom, frameMs;
+    bool gear = true;  // false: stowed, a belly landing
+};
+
+class Touchdown : public ::testing::TestWithParam<DropRow> {};
+
+// What a drop came to, from its release.
+struct Outcome {
+    int touches = 0;    // frames with a wheel, the underside or the body on the ground
+    int underside = 0;  // frames with the underside on the ground before the rest
+    int scraped = 0;    // of those, the ones that scraped
+    float sink = 0;     // ft/s at the first touch
+    float rise = 0;     // ft, highest above the first touch's height after it
+    float slack = 0;    // ft: the pixel the contact tests see and the underside's lift step
+    bool restedMoving = false;
+    bool crashed = false;
+};
+
+// Lifted 2 ft above where the start stands the plane, the sink, ground speed and attitude
+// set before the first frame, and flown until two seconds after the first touch.
+Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
+    Outcome out;
+    FlightScript fly;
+    CalmWind();
+    EXPECT_TRUE(fly.Open(10, row.zoom, row.frameMs));
+    if (!row.gear) {
+        GEARS = 0;
+        RG = RB = 0;
+    }
+    YY[0] -= 2;
+    YYd[0] = sink;
+    XXd[0] = speed;
+    RR[0] += pitch;
+    float touchY = 0;
+    bool rested = false;
+    for (int i = 0, left = 2000 / row.frameMs; i < 6000 / row.frameMs && left > 0; ++i) {
+        EXPECT_TRUE(fly.Frame());
+        const bool touching = TouchSkid || TouchWheel || TouchTail || TouchBody;
+        if (touching && out.touches++ == 0) touchY = YY[0];
+        if (out.touches > 0) {
+            --left;
+            out.sink = std::max(out.sink, YYd[0]);
+            out.rise = std::max(out.rise, touchY - YY[0]);
+        }
+        rested = rested || RestingOnWheels();
+        if (RestingOnWheels() && std::fabs(YYd[0]) >= kBob) out.restedMoving = true;
+        if (!rested && TouchSkid != 0) {
+            ++out.underside;
+            out.scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
+        }
+        out.crashed = out.crashed || CRASH != 0;
+    }
+    out.slack = static_cast<float>(1 / GG_4 + 0.25 * std::max(1.0, row.frameMs * 0.06));
+    fly.Close();
+    return out;
+}
+
+}  // namespace
+
+// Sinking 11 to 23 ft/s onto the runway, at no ground speed, at a walking pace and faster, nose
+// up and nose down: the plane is not at rest until it stands still again, so every touch of
+// its underside before then scrapes; at rest it bobs slower than a landing sinks; and no
+// bounce rises above the first touch higher than the touchdown's sink carries it (v^2 / 2g),
+// give or take
+// the pixel the contact tests see and the quarter foot a 60 Hz frame by which a scraping
+// underside lifts the plane.
+TEST_P(Touchdown, IsFeltUntilAtRestAndNeverBouncesAboveItsFall) {
+    const DropRow& row = GetParam();
+    UseDesign(row.design);
+    int felt = 0;
+    for (float sink : {0.0f, 6.0f, 14.0f, 20.0f})
+        for (float speed : {0.0f, 3.0f, 9.0f, 15.0f})
+            for (float pitch : {-8.0f, 5.0f}) {  // degrees, nose down positive
+                SCOPED_TRACE("sink " + std::to_string(int(sink)) + " ft/s, speed " +
+                             std::to_string(int(speed)) + " ft/s, attitude " +
+                             std::to_string(int(pitch)));
+                const Outcome out = Drop(row, sink, speed, pitch);
+                ASSERT_GT(out.touches, 0) << "never met the runway";
+                EXPECT_EQ(out.scraped, out.underside) << "a touch of the underside not felt";
+                EXPECT_FALSE(out.restedMoving) << "at rest while moving up or down";
+                EXPECT_LE(out.rise, out.sink * out.sink / (2 * kGravity) + out.slack)
+                    << "bounced higher than a sink of " << out.sink << " ft/s carries it";
+                felt += out.scraped > 0 ? 1 : 0;
+                if (HasFailure()) return;
+            }
+    EXPECT_GT(felt, 0) << "no drop met the runway with its underside: the case is gone";
+    UseDesign(kDefaultDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, Touchdown,
+    ::testing::Values(DropRow{"Body65Zoom2", kShortBiplane, 2, 16},
+                      DropRow{"Body65Zoom9Slow", kShortBiplane, 9, 50},
+                      DropRow{"DefaultZoom2Slow", kDefaultDesign, 2, 50},
+                      DropRow{"DefaultZoom9", kDefaultDesign, 9, 16},
+                      DropRow{"LargestZoom2", kLargest, 2, 16},
+                      DropRow{"LargestZoom9Slow", kLargest, 9, 50},
+                      // Belly landings: the underside alone takes the drop.
+                      DropRow{"BellyDefaultZoom9Slow", kDefaultDesign, 9, 50, false},
+                      DropRow{"BellyBody65Zoom2", kShortBiplane, 2, 16, false}),
+    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+
+// The default design lifted 20 ft above the home runway and dropped at 20 ft/s nose up at zoom
+// step 4: at no ground speed and at a walking pace, as at 8 ft/s, the hard landing scrapes.
+TEST(Touchdown, AHardLandingAtAWalkingPaceScrapes) {
+    for (float speed : {0.0f, 3.0f, 8.0f}) {
+        SCOPED_TRACE(std::to_string(int(speed)) + " ft/s");
+        FlightScript fly;
+        CalmWind();
+        ASSERT_TRUE(fly.Open(10, 4, 16));
+        YY[0] -= 20;
+        YYd[0] = 20;
+        XXd[0] = speed;
+        RR[0] -= 10;
+        int scraped = 0;
+        for (int i = 0; i < 3000 / 16; ++i) {
+            ASSERT_TRUE(fly.Frame());
+            scraped += SCRAPE == 30 ? 1 : 0;
+        }
+        EXPECT_GT(scraped, 0) << "the hard landing was not felt";
+        fly.Close();
+    }
+}
+
+namespace {
+
+struct CoastRow {
+    const char* name;
+    Design design;
+    int zoom, frameMs;
+};
+
+class Coast : public ::testing::TestWithParam<CoastRow> {};
+
+}  // namespace
+
+// The brake let off on the grass slope, the throttle never touched: the plane coasts downhill
+// on its wheels. Rolling, it is not at rest, so a touch of its underside scrapes. (At the
+// lowest zoom steps a pixel is some 2 ft, the underside line meets the slope's pixel rows as it
+// rolls, and the scrape's friction holds the plane back, as the contact tests say.)
+TEST_P(Coast, DownTheSlopeIsNoRest) {
+    const CoastRow& row = GetParam();
+    UseDesign(row.design);
+    FlightScript fly;
+    CalmWind();
+    ASSERT_TRUE(fly.OpenThroughMenu(16, row.zoom, row.frameMs));
+    WINDS = 0;
+    if (BRAKE != 0) fly.Press(KEY_B);
+    const float startX = XX[0];
+    float fastest = 0;
+    int excused = 0;
+    bool stopped = false;  // the coast ends where the plane first stops again
+    for (int i = 0; i < 10000 / row.frameMs && !HasFailure(); ++i) {
+        ASSERT_TRUE(fly.Frame());
+        fastest = std::max(fastest, std::fabs(XXd[0]));
+        stopped = stopped || (fastest > 2 && std::fabs(XXd[0]) < 0.5f);
+        // Past the few feet a plane at rest may rock, and faster than it rocks.
+        if (!stopped && std::fabs(XX[0] - startX) > 3 && std::fabs(XXd[0]) > 2) {
+            EXPECT_FALSE(RestingOnWheels()) << "coasting at " << XXd[0] << " ft/s at rest";
+            excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+        }
+        EXPECT_EQ(CRASH, 0) << FlightState();
+    }
+    EXPECT_GT(fastest, 5) << "it did not coast";
+    EXPECT_EQ(excused, 0) << "underside touches excused while coasting";
+    EXPECT_EQ(THROT[0], 0);
+    fly.Close();
+    UseDesign(kDefaultDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, Coast,
+                         ::testing::Values(CoastRow{"DefaultZoom4Slow", kDefaultDesign, 4, 50},
+                                           CoastRow{"DefaultZoom9", kDefaultDesign, 9, 16},
+                                           CoastRow{"LargestZoom4", kLargest, 4, 16},
+                                           CoastRow{"LargestZoom9Slow", kLargest, 9, 50}),
+                         [](const ::testing::TestParamInfo<CoastRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Standing still with its gear down but tipped 25 degrees onto its tail along the runway, the
+// largest design is not at rest on its wheels (a plane standing on them is a few degrees off
+// that, not 25): every touch counts. Its underside strikes the runway and scrapes; where its
+// body meets the runway before the underside does, as with short frames at the highest zoom
+// step, that is a crash.
+TEST(Touchdown, TippedOntoItsTailEveryTouchCounts) {
+    UseDesign(kLargest);
+    struct Tip {
+        int zoom, frameMs;
+    };
+    for (const Tip& t : {Tip{2, 50}, Tip{9, 16}, Tip{9, 50}}) {
+        SCOPED_TRACE("zoom step " + std::to_string(t.zoom) + ", " + std::to_string(t.frameMs) +
+                     " ms");
+        FlightScript fly;
+        CalmWind();
+        ASSERT_TRUE(fly.Open(10, t.zoom, t.frameMs));
+        RR[0] = RT[TerrainCell(XX[0])] - 25;  // nose up along the runway
+        int underside = 0, scraped = 0;
+        for (int i = 0; i < 1000 / t.frameMs && CRASH == 0; ++i) {
+            ASSERT_TRUE(fly.Frame());
+            EXPECT_FALSE(RestingOnWheels()) << "tipped, at rest";
+            underside += TouchSkid;
+            scraped += SCRAPE == 30 ? 1 : 0;
+        }
+        EXPECT_EQ(scraped, underside) << "a touch of the underside not felt";
+        if (t.frameMs == 16) {
+            EXPECT_NE(int(CRASH), 0) << FlightState();
+        }
+        fly.Close();
+    }
+    UseDesign(kDefaultDesign);
+}

@@ -31,6 +31,7 @@ void SetStartHook(StartHook hook) {
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
+    CatchQuitSignals();  // a quit signal from here on waits for the game to take it
     // A write past a file-size limit (ulimit -f, a quota) then fails with EFBIG like one on a
     // full disk, rather than killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -26,7 +26,7 @@ Screen RunScreen(Screen screen) {
 }
 
 void RunScreens(Screen first) {
-    Screen screen = first;
+    Screen screen = QuitRequested() ? Screen::Finish : first;  // one from start-up ends it too
     while (screen != Screen::Finish) screen = RunScreen(screen);
     Finish();
 }

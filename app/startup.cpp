@@ -15,6 +15,7 @@
 #include "game/tables.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "platform/events.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/random.h"
@@ -27,6 +28,13 @@ void RegisterEmbeddedFiles() {
                              kEmbeddedFiles[i].length);
 }
 
+namespace {
+// A quit request that came while the program starts ends it before the next step.
+void EndOnQuitRequest() {
+    if (QuitRequested()) Finish();
+}
+}  // namespace
+
 bool StartUpPreamble() {
     static bool entered = false;
     if (entered) return false;
@@ -38,6 +46,7 @@ bool StartUpPreamble() {
                      "or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running one.\n");
         EndProcess(1);
     }
+    EndOnQuitRequest();
     SeedRnd(MilliSecs());
     AutoMidHandle(true);
     AutoImageFlags(MASKEDIMAGE | FILTEREDIMAGE | MIPMAPPEDIMAGE | DYNAMICIMAGE);
@@ -74,6 +83,7 @@ void StartUpForFlight() {
 int GameMain() {
     if (!StartUpPreamble()) return 0;
     CompleteStartUp();
+    EndOnQuitRequest();  // before the settings are touched
     InitZKprefs();
     ReadZKprefs();
     Resolution();

@@ -87,7 +87,13 @@ Screen PictureWindow() {
     ActivateGadget(window);
     RedrawGadget(canvas);
     for (;;) {
-        switch (WaitEvent()) {
+        const int id = WaitEvent();
+        // A quit request ends it, also one waiting behind the paint: the picture is not made.
+        if (id == AppTerminate || QuitRequested()) {
+            FreeGadget(window);
+            return Screen::Finish;
+        }
+        switch (id) {
             case GadgetPaint:
                 // Drawn to be grabbed, never shown: black becomes transparent in the pictures.
                 SetGraphics(CanvasGraphics(canvas));
@@ -104,9 +110,6 @@ Screen PictureWindow() {
                 // It has no close box; should one come, the title screen starts it again.
                 FreeGadget(window);
                 return Screen::Title;
-            case AppTerminate:
-                FreeGadget(window);
-                return Screen::Finish;
             default:
                 break;
         }
@@ -122,6 +125,7 @@ Screen TitleChoices() {
         const Screen next = PictureWindow();
         // Closed before it drew: the title screen is entered again, and so is the window.
         if (next != Screen::Title || Count == 0) return next;
+        if (QuitRequested()) return Screen::Finish;  // one that came while the picture was made
     }
 
     Gadget* window =

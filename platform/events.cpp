@@ -35,24 +35,16 @@ QueuedEvent g_current;
 GuiEventFilter g_filter = nullptr;
 bool g_pumping = false;
 
-// SDL turns SIGINT and SIGTERM into SDL_QUIT; a closed terminal (SIGHUP) is a quit request too.
-// Whichever thread takes the signal sets the flag, and only a lock-free atomic is safe to set
-// from a handler and to read on the main thread.
-std::atomic<bool> g_hangUp{false};
+// SIGINT, SIGTERM and a closed terminal (SIGHUP) are quit requests. The game's own handler
+// takes them from before SDL starts, and SDL installs none of its own, so that one that comes
+// while the program starts is kept until the game reads it. Whichever thread takes the signal
+// sets the flag, and only a lock-free atomic is safe to set from a handler and to read on the
+// main thread.
+std::atomic<bool> g_quitSignal{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void OnHangUp(int) {
-    g_hangUp.store(true);
-}
-
-// Leaves SIGHUP alone when it was ignored at start (nohup).
-void CatchHangUp() {
-    struct sigaction old {};
-    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
-    struct sigaction sa {};
-    sa.sa_handler = OnHangUp;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGHUP, &sa, nullptr);
+void OnQuitSignal(int) {
+    g_quitSignal.store(true);
 }
 
 }  // namespace
@@ -192,8 +184,25 @@ void InitEvents() {
     done = true;
     // Closing the last window posts WindowClose only; quitting is for quit requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    CatchQuitSignals();
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
-    CatchHangUp();
+}
+
+void CatchQuitSignals() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal ignored at start stays ignored (nohup, a job started in the background).
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        struct sigaction sa {};
+        sa.sa_handler = OnQuitSignal;
+        sa.sa_flags = SA_RESTART;  // a system call it interrupts goes on rather than failing
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, nullptr);
+    }
 }
 
 void SetGuiEventFilter(GuiEventFilter filter) {
@@ -216,7 +225,7 @@ void PumpSystemEvents() {
     g_pumping = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleSdlEvent(e);
-    if (g_hangUp.exchange(false)) PostEventCoalesced(AppTerminate, nullptr, 0);
+    if (g_quitSignal.exchange(false)) PostEventCoalesced(AppTerminate, nullptr, 0);
     PostDueTicks();
     g_pumping = false;
 }
@@ -296,9 +305,10 @@ int TimerTicks(Timer* timer) {
 }
 
 bool QuitRequested() {
-    return std::any_of(g_queue.begin(), g_queue.end(), [](const QueuedEvent& q) {
-        return q.id == AppTerminate || (q.id == WindowClose && IsQuitSource(q.source));
-    });
+    return g_quitSignal.load() ||
+           std::any_of(g_queue.begin(), g_queue.end(), [](const QueuedEvent& q) {
+               return q.id == AppTerminate || (q.id == WindowClose && IsQuitSource(q.source));
+           });
 }
 
 namespace {

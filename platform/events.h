@@ -39,9 +39,9 @@ void StopTimer(Timer* timer);
 // Ticks the timer has posted so far.
 int TimerTicks(Timer* timer);
 
-// True while a quit request waits in the queue: one of the system, or a close of a quit window
-// (the game display, the title window: the window manager's quit of the game). The flight reads
-// no events but ends on one.
+// True while a quit request waits: a quit signal not taken in yet, or in the queue one of the
+// system or a close of a quit window (the game display, the title window: the window manager's
+// quit of the game). The flight reads no events but ends on one; start-up stops on one.
 bool QuitRequested();
 
 // The hand-over between screens: takes in what the system holds, then drops every waiting event,

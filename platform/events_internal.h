@@ -6,9 +6,12 @@
 
 struct GraphicsContext;
 
-// Sets up what the pump relies on (closing the last window only posts WindowClose; the
-// system's quit requests arrive as SDL_QUIT, a hang-up as one too). Safe to call again.
+// Sets up what the pump relies on (closing the last window only posts WindowClose; the quit
+// signals are caught). Safe to call again.
 void InitEvents();
+// Catches SIGINT, SIGTERM and SIGHUP as quit requests, which the pump posts as AppTerminate;
+// called before SDL starts, which then leaves them alone. Safe to call again.
+void CatchQuitSignals();
 
 // The GUI layer sees every SDL event first: a filter that returns true has consumed the event,
 // which then reaches neither the polled input nor the game's queue. nullptr removes it.

@@ -16,9 +16,22 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 
+namespace {
+StartHook g_start_hook = nullptr;
+
+void RunStartHook(StartPoint point) {
+    if (g_start_hook) g_start_hook(point);
+}
+}  // namespace
+
+void SetStartHook(StartHook hook) {
+    g_start_hook = hook;
+}
+
 bool StartPlatform() {
     static bool started = false;
     if (started) return true;
+    CatchQuitSignals();  // a quit signal from here on waits for the game to take it
     // A write past a file-size limit (ulimit -f, a quota) then fails with EFBIG like one on a
     // full disk, rather than killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -27,10 +40,12 @@ bool StartPlatform() {
     // default the allocator raises this threshold at the first such free and keeps the
     // later ones in its heap).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    RunStartHook(StartPoint::BeforeSdl);
     // Video, events, joysticks and audio first: their libraries may fork a helper (the
     // session bus, the sound server), which must happen before any worker thread exists, or
     // the child can hang on a lock a worker held at the fork.
     if (!gl::EnsureVideo()) return false;
+    RunStartHook(StartPoint::Video);
     SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
     InitEvents();
     JoyCount();                     // opens the joysticks that are plugged in

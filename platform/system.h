@@ -5,6 +5,12 @@
 // starts once. False when the display cannot be reached.
 bool StartPlatform();
 
+// Test hook: run at two points of StartPlatform, BeforeSdl (nothing of SDL started yet) and
+// Video (SDL's video started, the rest of the layer not yet), so that a test can act there.
+enum class StartPoint { BeforeSdl, Video };
+using StartHook = void (*)(StartPoint point);
+void SetStartHook(StartHook hook);
+
 // Tells the player something went wrong, in a message window (and on standard error).
 void ShowErrorMessage(const char* text);
 

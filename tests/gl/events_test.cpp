@@ -66,14 +66,18 @@ TEST_F(EventTest, QuitRequestsBecomeOneAppTerminate) {
     EXPECT_EQ(EventSource(), nullptr);
     EXPECT_EQ(PollEvent(), 0);
 
-    // SIGTERM and SIGINT reach the game the same way, and requests that pile up make one event.
-    if (!HandlerInstalled(SIGTERM) || !HandlerInstalled(SIGINT))
-        GTEST_SKIP() << "SDL's signal handlers are not installed";
+    // SIGTERM, SIGINT and SIGHUP reach the game the same way, a quit request from the moment
+    // the signal comes, and requests that pile up make one event.
+    if (!HandlerInstalled(SIGTERM) || !HandlerInstalled(SIGINT) || !HandlerInstalled(SIGHUP))
+        GTEST_SKIP() << "the quit signals' handlers are not installed";
     raise(SIGTERM);
+    EXPECT_TRUE(QuitRequested());
     PumpSystemEvents();
     raise(SIGINT);
+    raise(SIGHUP);
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
     EXPECT_EQ(Drain(), (std::vector<std::pair<int, void*>>{{AppTerminate, nullptr}}));
+    EXPECT_FALSE(QuitRequested());
 }
 
 TEST_F(EventTest, TheCloseBoxPostsWindowCloseAndLeavesTheWindowOpen) {

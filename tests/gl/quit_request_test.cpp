@@ -2,7 +2,8 @@
 // program, sent SIGTERM, SIGINT or SIGHUP or asked by the window manager to close the game
 // display in a flight, ends at once with status 0 and leaves its settings files as they were.
 // A close, a key or any other event left waiting when a screen hands over does not reach the
-// next; a close of the title window or of the game display ends the game there.
+// next; a close of the title window or of the game display ends the game there. A quit signal
+// while the program starts ends it before its next step, without opening the title screen.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/screens.h"
@@ -35,6 +38,7 @@
 #include "platform/graphics.h"
 #include "platform/gui_test_driver.h"
 #include "platform/input.h"
+#include "platform/system.h"
 #include "tests/support/test_flight.h"
 #include "tests/support/window_pixel.h"
 
@@ -272,6 +276,117 @@ INSTANTIATE_TEST_SUITE_P(Requests, QuitInFlight, testing::ValuesIn(kQuitWays),
                          [](const testing::TestParamInfo<QuitWay>& info) {
                              return std::string(info.param.name);
                          });
+
+// A quit signal while the program starts: before SDL starts, as SDL's video starts, as the
+// window that makes the title's picture opens, and at the title's first frame. The game ends
+// with status 0 at the first step that can stop, opening no title screen it was not showing,
+// and leaves the settings files as they were.
+struct StartSignal {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const StartSignal& signal, std::ostream* os) {
+    *os << signal.name;
+}
+
+const StartSignal kStartSignals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+
+enum class At { BeforeSdl, Video, PictureWindow, TitleFrame };
+
+struct StartStage {
+    const char* name;
+    At at;
+    bool titleShown;  // the title screen is up when the signal comes
+};
+
+void PrintTo(const StartStage& stage, std::ostream* os) {
+    *os << stage.name;
+}
+
+const StartStage kStartStages[] = {
+    {"BeforeSdl", At::BeforeSdl, false},
+    {"VideoStarting", At::Video, false},
+    {"PictureWindow", At::PictureWindow, false},
+    {"TitleFirstFrame", At::TitleFrame, true},
+};
+
+int g_start_signal = 0;
+At g_start_at = At::BeforeSdl;
+bool g_raised = false;
+bool g_title_shown = false;
+
+void RaiseAt(At at) {
+    if (g_raised || at != g_start_at) return;
+    g_raised = true;
+    raise(g_start_signal);
+}
+
+void RaiseAtStartPoint(StartPoint point) {
+    RaiseAt(point == StartPoint::BeforeSdl ? At::BeforeSdl : At::Video);
+}
+
+// The first window composed is the one the title's picture is drawn in; the title's has PLAY.
+void NoteComposedWindow(Gadget* window) {
+    if (guitest::Find(window, "PLAY"))
+        g_title_shown = true;
+    else
+        RaiseAt(At::PictureWindow);
+}
+
+void RaiseAtTitleFrame() {
+    if (g_title_shown) RaiseAt(At::TitleFrame);
+}
+
+class QuitWhileStartingDeathTest
+    : public testing::TestWithParam<std::tuple<StartSignal, StartStage>> {};
+
+TEST_P(QuitWhileStartingDeathTest, EndsTheGameAndKeepsTheSettings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto& [signal, stage] = GetParam();
+    // One name for this run and for the child the death test starts, which runs this body again.
+    const fs::path config = fs::temp_directory_path() /
+                            (std::string("zk-quit-start-") + signal.name + "-" + stage.name);
+    const fs::path settings = config / "Brimlode";
+    if (!testing::internal::InDeathTestChild()) {
+        fs::remove_all(config);
+        fs::create_directories(settings);
+        fs::permissions(settings, fs::perms::owner_all);
+        // The files start-up makes where they are missing are there already.
+        std::ofstream(settings / "ZKPrefs2A", std::ios::binary);
+        std::ofstream(settings / "ZKPrefs1B", std::ios::binary)
+            .write(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings);
+    }
+    const auto before = FilesIn(settings);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    g_start_signal = signal.signal;
+    g_start_at = stage.at;
+    EXPECT_EXIT(
+        {
+            for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) std::signal(sig, SIG_DFL);
+            alarm(120);  // a start-up that runs on ends here rather than at the test's limit
+            std::atexit([] {
+                std::fprintf(stderr, "raised: %s, title shown: %s.\n", g_raised ? "yes" : "no",
+                             g_title_shown ? "yes" : "no");
+            });
+            SetStartHook(&RaiseAtStartPoint);
+            guitest::OnWindowComposed(&NoteComposedWindow);
+            SetTestFlipHook(&RaiseAtTitleFrame);
+            GameMain();
+        },
+        testing::ExitedWithCode(0),
+        std::string("raised: yes, title shown: ") + (stage.titleShown ? "yes" : "no") + "\\.");
+    EXPECT_EQ(FilesIn(settings), before);
+    fs::remove_all(config);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, QuitWhileStartingDeathTest,
+    testing::Combine(testing::ValuesIn(kStartSignals), testing::ValuesIn(kStartStages)),
+    [](const testing::TestParamInfo<std::tuple<StartSignal, StartStage>>& info) {
+        return std::string(std::get<0>(info.param).name) + "At" + std::get<1>(info.param).name;
+    });
 
 // A screen left with an event still waiting behind the way out: the close box of a dialog or
 // of the designer behind its OK, the title window's close with a click on one of its buttons,

@@ -153,8 +153,8 @@ inline HeapTrend MeasureHeapTrend(const std::vector<HeapSample>& samples,
     t.slope = MedianOf(std::move(slopes));
 
     // The lumps: the growth of the near pairs once that rate is taken off, and the rises of
-    // kHeapLumpMin or more among them, each lump tried the middle one of the rises within the gap
-    // of the lowest.
+    // kHeapLumpMin or more among them. kHeapLumpSeen or more rises within the gap of the lowest
+    // of them are tried as one lump, the middle one.
     std::vector<std::pair<double, double>> near;  // growth, visits
     std::vector<double> rises, lumpSlopes;
     near.reserve(pairs.size());

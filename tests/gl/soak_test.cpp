@@ -6,6 +6,9 @@
 // takes each heap sample as it is taken (visit, flight ms, bytes, last flight's screen size, one a
 // line); ZK_SOAK_PLANT_LEAK_KB keeps that many KB more on the heap per visit to the title screen,
 // to show the heap check failing; ZK_SOAK_HEAP_REPLAY names such a log to judge in place of a run.
+// The short run judges the frames only. A longer run, a planted leak or a replay asks for the heap
+// too: with too few title screens to judge it, the test ends skipped, with the reason, once the
+// frames are checked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,15 +63,18 @@ bool IsMission(int start) {
     return std::find(std::begin(kMissions), std::end(kMissions), start) != std::end(kMissions);
 }
 
-// The heap at the title screens after the warm-up must not grow within its levels by more than
-// the bound per visit (tests/support/heap_trend.h).
-void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
+// The heap at the title screens after the warm-up must not grow within its levels, steadily or
+// in lumps, by more than the bound per visit (tests/support/heap_trend.h). Returns why it was not
+// judged, empty once it was; the test's "heap" property says the same.
+std::string CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
     const std::vector<HeapSample> later = AfterWarmUp(heap);
     if (later.size() < kHeapTrendSamples) {
-        std::printf(
-            "soak heap: %zu title screens after the warm-up, fewer than %zu: too short to judge\n",
-            later.size(), kHeapTrendSamples);
-        return;
+        const std::string why = std::to_string(later.size()) +
+                                " title screens after the warm-up, fewer than " +
+                                std::to_string(kHeapTrendSamples) + ": too short to judge";
+        std::printf("soak heap: %s\n", why.c_str());
+        testing::Test::RecordProperty("heap", "not judged: " + why);
+        return why;
     }
     const HeapTrend t = MeasureHeapTrend(later);
     std::string levels;
@@ -83,19 +89,29 @@ void CheckHeap(const std::vector<HeapSample>& heap, const std::string& rerun) {
                       l.samples);
         levels += text;
     }
+    char trend[160];
+    int used = std::snprintf(trend, sizeof trend, "trend %+.2f KB per visit; ", t.slope / 1024);
+    if (t.lump > 0)
+        std::snprintf(trend + used, sizeof trend - used,
+                      "in lumps of %.0f KB, %+.2f KB per visit (%zu near pairs at one level)",
+                      t.lump / 1024, t.lumpSlope / 1024, t.lumpPairs);
+    else
+        std::snprintf(trend + used, sizeof trend - used, "no lumps rising");
     std::printf(
         "soak heap at %zu title screens after the warm-up: %zu levels, KB (samples)%s; "
-        "%zu of %zu pairs at one level; trend %+.2f KB per visit\n",
-        later.size(), t.levels.size(), levels.c_str(), t.pairs, t.compared, t.slope / 1024);
+        "%zu of %zu pairs at one level; %s\n",
+        later.size(), t.levels.size(), levels.c_str(), t.pairs, t.compared, trend);
+    testing::Test::RecordProperty("heap", trend);
     std::string all;
     for (const HeapSample& h : heap) {
         all += ' ';
         all += std::to_string(std::lround(h.bytes / 1024));
     }
-    EXPECT_LE(t.slope, kHeapLeakBound)
-        << "the heap at the title screen grows by " << std::lround(t.slope / 1024)
-        << " KB per visit to a flight, over " << std::lround(kHeapLeakBound / 1024)
-        << "; KB at the title screens:" << all << rerun;
+    EXPECT_FALSE(HeapGrows(t)) << "the heap at the title screen grows by more than "
+                               << std::lround(kHeapLeakBound / 1024)
+                               << " KB per visit to a flight: " << trend
+                               << "; KB at the title screens:" << all << rerun;
+    return {};
 }
 
 // The samples of a heap log as the soak writes it.
@@ -186,16 +202,19 @@ public:
         flightMs_ += ms;
     }
 
-    void Report() const {
-        if (failed_) return;
+    // The frames' checks, then the heap's; returns why the heap was not judged, empty when it was
+    // or when the frames failed.
+    std::string Report() const {
+        if (failed_) return {};
         EXPECT_GE(frames_, total_) << "the soak stopped early";
         if (total_ >= kShortSoakFrames) {
             EXPECT_EQ(missions_.size(), static_cast<size_t>(kMissionCount));
             EXPECT_EQ(zooms_.size(), static_cast<size_t>(kZoomSteps));
         }
-        CheckHeap(heap_, Rerun());
+        const std::string notJudged = CheckHeap(heap_, Rerun());
         std::printf("soak: %d frames, %.0f s of flight, %d flights entered from the title\n",
                     frames_, flightMs_ / 1000.0, entries_);
+        return notJudged;
     }
 
 private:
@@ -377,7 +396,9 @@ void OnFlip() {
 
 TEST(Soak, RandomPlayAcrossEveryMissionAndZoomStep) {
     if (const char* log = std::getenv("ZK_SOAK_HEAP_REPLAY"); log && *log) {
-        CheckHeap(ReadHeapLog(log), std::string("\n(the heap log ") + log + ")");
+        const std::string notJudged =
+            CheckHeap(ReadHeapLog(log), std::string("\n(the heap log ") + log + ")");
+        if (!notJudged.empty()) GTEST_SKIP() << "the heap log " << log << ": " << notJudged;
         return;
     }
     const int frames = EnvInt("ZK_SOAK_FRAMES", kShortSoakFrames);
@@ -405,5 +426,7 @@ TEST(Soak, RandomPlayAcrossEveryMissionAndZoomStep) {
     ReleaseTestClock();
     FlushKeys();
     g_soak = nullptr;
-    soak.Report();
+    const std::string notJudged = soak.Report();
+    if (!notJudged.empty() && (frames > kShortSoakFrames || EnvInt("ZK_SOAK_PLANT_LEAK_KB", 0) > 0))
+        GTEST_SKIP() << "the frames are checked; the heap is not judged: " << notJudged;
 }

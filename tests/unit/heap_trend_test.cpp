@@ -1,12 +1,13 @@
 // The long soak's heap check on made-up runs shaped like real ones (levels megabytes apart with
-// sub-levels, a megabyte between the screen sizes, a move to other levels at some visit,
-// outliers) and on recorded ones: from its least number of title screens on, with no leak or a
-// single step of the heap of any size it passes, with a leak of 8 KB per visit or more, steady or
-// in lumps, it fails, whatever the levels.
+// sub-levels, a megabyte between the screen sizes, moves to other levels, outliers) and on
+// recorded ones: from its least number of title screens on, with no leak or a single step of the
+// heap of any size it passes, with a leak of 8 KB per visit or more, steady or in lumps that keep
+// coming, it fails, whatever the levels.
 #include "tests/support/heap_trend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -19,7 +20,7 @@ constexpr int kLeast = static_cast<int>(kHeapTrendSamples);  // the fewest the s
 // Levels seen at the title screen in long soaks, MB, after flights at 800 x 450, and how often a
 // run visits each: in a recorded run a few levels take most visits. One at 1024 x 768 leaves the
 // heap about a megabyte higher. The run moves from the early levels to the late ones for good at
-// some visit.
+// some visit, or, given more moves, back and forth between them at that many visits.
 constexpr double kEarlyLevels[] = {28.4, 33.0, 34.5, 52.5, 57.0};
 constexpr double kLateLevels[] = {71.2, 77.1, 81.6, 95.0, 119.2};
 constexpr double kLevelShares[] = {4, 3, 2, 1, 1};
@@ -33,10 +34,14 @@ HeapSample AfterFlight(int visit, double bytes) {
 // one of its level's three sub-levels: the level itself (65 visits in 100), one 16-128 KB up (15)
 // or one 384-640 KB up (20).
 std::vector<HeapSample> MadeUpRun(uint32_t seed, int visits,
-                                  const std::function<double(int)>& leaked) {
+                                  const std::function<double(int)>& leaked, size_t moves = 1) {
     std::mt19937 rng(seed);
     std::discrete_distribution<size_t> level(std::begin(kLevelShares), std::end(kLevelShares));
-    const int shift = std::uniform_int_distribution<int>(5, visits - 5)(rng);
+    std::vector<int> movesAt{std::uniform_int_distribution<int>(5, visits - 5)(rng)};
+    while (movesAt.size() < moves) {
+        const int at = std::uniform_int_distribution<int>(1, visits - 1)(rng);
+        if (std::find(movesAt.begin(), movesAt.end(), at) == movesAt.end()) movesAt.push_back(at);
+    }
     std::uniform_real_distribution<double> near(16 * kKB, 128 * kKB), far(384 * kKB, 640 * kKB);
     double above[2][std::size(kEarlyLevels)][3];
     for (auto& levels : above)
@@ -50,7 +55,8 @@ std::vector<HeapSample> MadeUpRun(uint32_t seed, int visits,
     std::bernoulli_distribution outlier(0.05);
     std::vector<HeapSample> samples;
     for (int i = 0; i < visits; ++i) {
-        const bool late = i >= shift;
+        const bool late =
+            std::count_if(movesAt.begin(), movesAt.end(), [i](int at) { return at <= i; }) % 2 == 1;
         const size_t l = level(rng);
         double bytes = (late ? kLateLevels[l] : kEarlyLevels[l]) * kMB +
                        above[late][l][subLevel(rng)] + jitter(rng) + leaked(i);
@@ -94,24 +100,31 @@ TEST(HeapTrend, OnlyALeakGoesOverTheBoundWhateverTheLevels) {
 }
 
 // The seeds, of the first kSeeds, whose made-up run of the given number of title visits the soak
-// fails: there are enough to judge, and the trend goes over the bound.
+// fails: there are enough to judge, and the heap grows faster than the bound, steadily or in
+// lumps.
 constexpr uint32_t kSeeds = 200;
 
 std::vector<uint32_t> FailedSeeds(int visits,
-                                  const std::function<double(uint32_t seed, int visit)>& leaked) {
+                                  const std::function<double(uint32_t seed, int visit)>& leaked,
+                                  size_t moves = 1) {
     std::vector<uint32_t> failed;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-        const std::vector<HeapSample> run =
-            MadeUpRun(seed, visits, [&](int i) { return leaked(seed, i); });
-        if (run.size() >= kHeapTrendSamples && MeasureHeapTrend(run).slope > kHeapLeakBound)
+        const std::vector<HeapSample> run = MadeUpRun(
+            seed, visits, [&](int i) { return leaked(seed, i); }, moves);
+        if (run.size() >= kHeapTrendSamples && HeapGrows(MeasureHeapTrend(run)))
             failed.push_back(seed);
     }
     return failed;
 }
 
+// Once to the late levels for good, there and back, and back and forth five times.
 TEST(HeapTrend, CleanRunsPassFromTheFewestTitleScreensJudged) {
-    const std::vector<uint32_t> failed = FailedSeeds(kLeast, [](uint32_t, int) { return 0.0; });
-    EXPECT_TRUE(failed.empty()) << kLeast << " visits, seeds " << testing::PrintToString(failed);
+    for (size_t moves : {1, 2, 5}) {
+        const std::vector<uint32_t> failed = FailedSeeds(
+            kLeast, [](uint32_t, int) { return 0.0; }, moves);
+        EXPECT_TRUE(failed.empty())
+            << kLeast << " visits, " << moves << " moves, seeds " << testing::PrintToString(failed);
+    }
 }
 
 // A step up or down for good, at a visit that varies with the seed: a move of every level to
@@ -128,17 +141,23 @@ TEST(HeapTrend, ASingleStepOfTheHeapWeighsNothingWhateverItsSize) {
 }
 
 // A replay log of title screens at the levels a recorded clean run visits: 78,957-78,985 KB, then
-// from the twentieth visit on 79,601-79,917 KB, after flights at each screen size in turn.
+// from the twentieth visit on 79,601-79,917 KB, after flights at each screen size in turn. Its
+// trend passes at any length, and so does the whole judgement from the fewest title screens judged.
 TEST(HeapTrend, AReplayThatStepsBetweenRecordedLevelsPasses) {
     const double before[] = {78957, 78958, 78984, 78985}, after[] = {79601, 79846, 79917};
-    for (int visits : {40, kSamples}) {
+    for (int visits : {40, kSamples, kLeast}) {
         std::vector<HeapSample> log;
         for (int i = 0; i < visits; ++i) {
             const double kb = i < 19 ? before[i % 4] : after[i % 3];
             log.push_back({0, kb * kKB, i % 2 ? 1024 : 800, i % 2 ? 768 : 450});
         }
-        const double slope = MeasureHeapTrend(log).slope;
-        EXPECT_LT(slope, kHeapLeakBound) << visits << " visits: " << slope / kKB << " KB per visit";
+        const HeapTrend t = MeasureHeapTrend(log);
+        EXPECT_LT(t.slope, kHeapLeakBound)
+            << visits << " visits: " << t.slope / kKB << " KB per visit";
+        if (visits >= kLeast) {
+            EXPECT_FALSE(HeapGrows(t))
+                << visits << " visits: " << t.lumpSlope / kKB << " KB per visit in lumps";
+        }
     }
 }
 
@@ -152,11 +171,71 @@ TEST(HeapTrend, LeaksOf8KBPerVisitOrMoreFailSteadyOrInLumps) {
         {"16 KB per visit", [](uint32_t, int i) { return i * 16 * kKB; }},
         {"64 KB on every fourth visit",
          [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 4) * 64 * kKB; }},
+        {"64 KB on every eighth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 8) * 64 * kKB; }},
+        {"96 KB on every twelfth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 12) * 96 * kKB; }},
+        {"128 KB on every eighth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 8) * 128 * kKB; }},
+        {"256 KB on every tenth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 10) * 256 * kKB; }},
+        {"1 MB on every twelfth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 12) * kMB; }},
+        {"4 MB on every twelfth visit",
+         [](uint32_t seed, int i) { return static_cast<int>((i + seed) / 12) * 4 * kMB; }},
     };
     for (const Case& c : cases) {
         const std::vector<uint32_t> failed = FailedSeeds(kLeast, c.leaked);
         EXPECT_EQ(failed.size(), kSeeds) << c.leak << ": of " << kSeeds << " runs of " << kLeast
                                          << " visits, " << kSeeds - failed.size() << " pass";
+    }
+}
+
+// Lumps kept at random visits, each visit with the given chance: the KB kept by each visit of a
+// run, and the most visits in a row the run goes without one, from its start to its end.
+struct RandomLumps {
+    std::vector<double> kept;
+    int quiet = 0;
+};
+
+RandomLumps KeptAtRandom(uint32_t seed, int visits, double kb, int oneIn) {
+    std::mt19937 rng(seed * 7919 + 1);
+    std::bernoulli_distribution lump(1.0 / oneIn);
+    RandomLumps r{{0}, 0};
+    int last = 0;
+    for (int i = 1; i < visits; ++i) {
+        r.kept.push_back(r.kept.back());
+        if (!lump(rng)) continue;
+        r.kept.back() += kb * kKB;
+        r.quiet = std::max(r.quiet, i - last);
+        last = i;
+    }
+    r.quiet = std::max(r.quiet, visits - last);
+    return r;
+}
+
+// A leak in lumps at random visits fails while it keeps coming: every run with fewer than
+// kHeapLumpVisits visits in a row without a lump. Most runs are such; in the others the heap sits
+// at one level for so long that the lumps look like a few steps.
+TEST(HeapTrend, LeaksInLumpsAtRandomVisitsFailWhileTheyKeepComing) {
+    const struct {
+        double kb;
+        int oneIn;
+    } cases[] = {{128, 8}, {1024, 4}};
+    for (const auto& c : cases) {
+        std::vector<uint32_t> passed;
+        size_t kept = 0;
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            const RandomLumps lumps = KeptAtRandom(seed, kLeast, c.kb, c.oneIn);
+            if (lumps.quiet >= static_cast<int>(kHeapLumpVisits)) continue;
+            ++kept;
+            const std::vector<HeapSample> run =
+                MadeUpRun(seed, kLeast, [&](int i) { return lumps.kept[i]; });
+            if (!HeapGrows(MeasureHeapTrend(run))) passed.push_back(seed);
+        }
+        EXPECT_GT(kept, kSeeds / 2) << c.kb << " KB on one visit in " << c.oneIn;
+        EXPECT_TRUE(passed.empty()) << c.kb << " KB on one visit in " << c.oneIn << ": of " << kept
+                                    << " runs, seeds " << testing::PrintToString(passed) << " pass";
     }
 }
 
@@ -181,20 +260,35 @@ constexpr Recorded kRecorded[] = {
     {1184, 97417}, {1201, 98603}, {1218, 78984}, {1235, 84815}, {1252, 83565}, {1269, 84815},
     {1286, 78985}, {1304, 84816}, {1324, 83566}, {1341, 74523}, {1357, 97867}, {1365, 80171}};
 
+// With no leak it passes; 8 KB per visit more, steady or as 1 MB on every twelfth visit, fails,
+// and the lump is found.
 TEST(HeapTrend, ARecordedRunPassesAndFailsWith8KBPerVisitMore) {
-    for (int leakedKB : {0, 8, 16}) {
+    const struct {
+        const char* leak;
+        std::function<double(int)> leaked;
+        bool grows;
+        double lump;
+    } cases[] = {
+        {"none", [](int) { return 0.0; }, false, 0},
+        {"8 KB per visit", [](int i) { return i * 8 * kKB; }, true, 0},
+        {"16 KB per visit", [](int i) { return i * 16 * kKB; }, true, 0},
+        {"1 MB on every twelfth visit", [](int i) { return (i / 12) * kMB; }, true, kMB},
+    };
+    for (const auto& c : cases) {
         std::vector<HeapSample> samples;
         for (size_t i = 0; i < std::size(kRecorded); ++i) {
             HeapSample h = AfterFlight(static_cast<int>(i), 0);
             h.flightMs = kRecorded[i].flightS * 1000.0;
-            h.bytes = (kRecorded[i].kb + leakedKB * static_cast<double>(i)) * kKB;
+            h.bytes = kRecorded[i].kb * kKB + c.leaked(static_cast<int>(i));
             samples.push_back(h);
         }
-        const double slope = MeasureHeapTrend(AfterWarmUp(samples)).slope;
-        if (leakedKB == 0)
-            EXPECT_LT(slope, kHeapLeakBound) << slope / kKB << " KB per visit";
-        else
-            EXPECT_GT(slope, kHeapLeakBound) << slope / kKB << " KB per visit";
+        const HeapTrend t = MeasureHeapTrend(AfterWarmUp(samples));
+        EXPECT_EQ(HeapGrows(t), c.grows)
+            << c.leak << ": " << t.slope / kKB << " KB per visit, " << t.lumpSlope / kKB
+            << " in lumps of " << t.lump / kKB << " KB";
+        if (c.lump > 0) {
+            EXPECT_NEAR(t.lump, c.lump, kHeapLevelGap) << c.leak;
+        }
     }
 }
 

@@ -21,9 +21,9 @@ namespace {
 // hangs clear longer after a bob, and an attitude tipped off the standing one tells a plane
 // on its nose.
 constexpr float kBob = 0.5f;
-// A standing plane's attitude along the ground settles by a few degrees a second at most;
-// tipped further than kTipped off the attitude it stood at, it no longer stands on its
-// wheels.
+// The attitude a plane stands at follows it at kSettleRate, as fast as a settle onto the wheels
+// turns it; tipped further than kTipped off it at once, as no settle does, the plane no longer
+// stands on its wheels.
 constexpr float kTipped = 4;       // degrees
 constexpr float kSettleRate = 30;  // degrees per second
 // Nearly stopped on the ground this long, rising and sinking no faster than a standing plane
@@ -31,8 +31,10 @@ constexpr float kSettleRate = 30;  // degrees per second
 constexpr float kSettled = 1;        // s
 constexpr float kBobSpeed = 5;       // ft/s
 constexpr float kGravity = 32.174f;  // ft/s^2
-constexpr float kStartRise = 1.5f;   // ft
-constexpr float kStartSink = 2;      // ft/s
+// A start settles the plane from rest: it rises no more than the underside's lift off the
+// ground may put it, and sinks no faster than a fall from rest, each within these.
+constexpr float kStartRise = 1.5f;  // ft
+constexpr float kStartSink = 2;     // ft/s
 
 enum class Rest { None, Settling, Standing };
 Rest rest = Rest::None;

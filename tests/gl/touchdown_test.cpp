@@ -150,7 +150,7 @@ TEST(Touchdown, AHardLandingAtAWalkingPaceScrapes) {
         YY[0] -= 20;
         YYd[0] = 20;
         XXd[0] = speed;
-        RR[0] -= 10;
+        RR[0] = -10;  // nose up 10 degrees
         int scraped = 0;
         for (int i = 0; i < 3000 / 16; ++i) {
             ASSERT_TRUE(fly.Frame());

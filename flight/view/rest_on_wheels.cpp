@@ -39,7 +39,8 @@ constexpr float kStartSink = 2;     // ft/s
 enum class Rest { None, Settling, Standing };
 Rest rest = Rest::None;
 float startY = 0;     // ft: where the start put the plane
-float restX = 0;      // ft: where the rest began
+float restX = 0;      // ft: where the plane stood a moment ago
+float creep = 0;      // s since restX was taken, at rest
 float since = 0;      // s since the start
 float standing = 0;   // degrees: the attitude it stands at, following a settle
 float throttle = 0;   // percent, as the rest began
@@ -47,10 +48,11 @@ float mainClear = 0;  // s since the main wheel or the underside last touched th
 float tailClear = 0;  // s since the tail wheel or the underside last touched the ground
 float stood = 0;      // s nearly stopped on the ground, out of rest
 
-// ft: a standing plane rocks on its wheels by less than kCreep; rolled further, it moves. To
-// count as standing still it keeps within kStill of one place for a whole second.
-constexpr float kCreep = 2;
-constexpr float kStill = 0.5f;
+// A standing plane rocks on its wheels, and a braked one may creep down a slope by inches a
+// second; rolled kCreep within a second, it moves along the ground. To come to rest it keeps
+// within kStill of one place for a whole second.
+constexpr float kCreep = 1;     // ft
+constexpr float kStill = 0.5f;  // ft
 
 double Rolled() {
     return std::fabs(std::remainder(static_cast<double>(XX[0]) - restX, kWorldLength));
@@ -106,11 +108,17 @@ void FollowRest() {
             } else if (TouchWheel != 0 || TouchTail != 0 || skid) {
                 rest = Rest::Standing;
                 mainClear = 0;  // down on its wheels, whichever touched first
+                creep = 0;
             }
             break;
         }
         case Rest::Standing:
             if (Moving() || !OnTheGround() || tipped) rest = Rest::None;
+            creep += dT;
+            if (creep >= 1) {  // a new second: rolled from where it stands now
+                creep = 0;
+                restX = XX[0];
+            }
             break;
         case Rest::None: {
             // Standing still on its whole gear for a second: in one place, both wheels down
@@ -121,6 +129,8 @@ void FollowRest() {
             if (stood >= kSettled) {
                 rest = Rest::Standing;
                 throttle = THROT[0];
+                creep = 0;
+                restX = XX[0];
             }
             break;
         }

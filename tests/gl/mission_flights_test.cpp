@@ -570,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{15, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},
-        Mission{18, 5002, 0, ShotDown, {"SHOT DOWN -80"}},
+        Mission{18, 5004, 0, ShotDown, {"SHOT DOWN -80"}},
         Mission{19, 5000, 0, MeetHeadOn, {"FORWARD LOOP +30", "ENEMY DOWN +80"}},
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},

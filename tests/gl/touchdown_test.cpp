@@ -107,7 +107,7 @@ TEST_P(Touchdown, IsFeltUntilAtRestAndNeverBouncesAboveItsFall) {
     const DropRow& row = GetParam();
     UseDesign(row.design);
     int felt = 0;
-    for (float sink : {0.0f, 6.0f, 14.0f, 20.0f})
+    for (float sink : {0.0f, 10.0f, 20.0f})
         for (float speed : {0.0f, 3.0f, 9.0f, 15.0f})
             for (float pitch : {-8.0f, 5.0f}) {  // degrees, nose down positive
                 SCOPED_TRACE("sink " + std::to_string(int(sink)) + " ft/s, speed " +

@@ -58,17 +58,12 @@ int32_t ShiftToTurn(int j, uint32_t layers, bool touching, int32_t most) {
     return most + 1;
 }
 
-// The reach of a part at cell j, folded into what earlier cells gave: the deepest contact
-// among the cells it touches, else the nearest ground among those it does not.
-void NoteReach(int32_t& reach, bool& touched, int j, uint32_t layers, bool hit) {
+// The reach of a part at cell j, folded into what earlier cells gave: how deep it went at the
+// cell it touches (its test stops there), else the nearest ground among those it does not.
+void NoteReach(int32_t& reach, int j, uint32_t layers, bool hit) {
     const int32_t most = std::max(1, static_cast<int32_t>(std::ceil(20.0 * dT * GG_4)));
-    if (hit) {
-        const int32_t depth = ShiftToTurn(j, layers, true, most);
-        reach = touched ? std::max(reach, depth) : depth;
-        touched = true;
-    } else if (!touched) {
-        reach = std::min(reach, ShiftToTurn(j, layers, false, most));
-    }
+    reach = hit ? ShiftToTurn(j, layers, true, most)
+                : std::min(reach, ShiftToTurn(j, layers, false, most));
 }
 
 bool Near(float a, float b, float window) {
@@ -103,15 +98,12 @@ double AlongCell(int j) {
     return std::cos((static_cast<double>(RR[0]) - RT[j]) * kDegToRad);
 }
 
-bool skidTouched = false, wheelTouched = false, tailTouched = false;
-
 }  // namespace
 
 int32_t ReachSkid = kFarReach, ReachWheel = kFarReach, ReachTail = kFarReach;
 
 void ResetReach() {
     ReachSkid = ReachWheel = ReachTail = kFarReach;
-    skidTouched = wheelTouched = tailTouched = false;
 }
 
 float HullDrop() {
@@ -123,7 +115,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     if (scrapeGate && Near(XO[0], XBRK, GG_125) && std::fabs(AlongCell(j)) > kLevel) {
         JL = j;
         const bool hit = TileTest(j, kUnderside);
-        NoteReach(ReachSkid, skidTouched, j, kUnderside, hit);
+        NoteReach(ReachSkid, j, kUnderside, hit);
         if (hit) {
             TouchSkid = 1;
             // At rest on its wheels the plane is not scraping, though its underside line meets
@@ -139,7 +131,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     if (TouchWheel == 0 && TouchWheelW == 0 && TouchSkid == 0 && Near(XM, XBRK, GG_32)) {
         JL = j;
         const bool hit = TileTest(j, kMainWheel);
-        NoteReach(ReachWheel, wheelTouched, j, kMainWheel, hit);
+        NoteReach(ReachWheel, j, kMainWheel, hit);
         if (hit) {
             TouchWheel = 1;
             if (CT[j] > 2) DIRT = 1;
@@ -148,7 +140,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     }
     if (TouchTail == 0 && TouchSkid == 0 && Near(XR, XBRK, GG_16)) {
         const bool hit = TileTest(j, kTailWheel);
-        NoteReach(ReachTail, tailTouched, j, kTailWheel, hit);
+        NoteReach(ReachTail, j, kTailWheel, hit);
         if (hit) TouchTail = 1;
     }
     if (TouchHook == 0 && Near(XH, XBRK, GG_16) && TileTest(j, kHook)) TouchHook = 1;

@@ -34,13 +34,6 @@ void RunFor(FlightScript& fly, double seconds, int frameMs, Check check) {
     }
 }
 
-// No wind, whatever an earlier flight left: the wind on and calm, the air at rest.
-void CalmWind() {
-    WIND = 1;
-    WINDS = 0;
-    XWd = YWd = 0;
-}
-
 // Nothing a plane on its wheels may come to: a scrape, a crash, a propeller strike, or the
 // mission menu opened by itself.
 void ExpectClean() {

@@ -27,12 +27,6 @@ constexpr float kGravity = 32.174f;  // ft/s^2
 // ft/s: a standing plane bobs slower than this; at rest it never moves faster up or down.
 constexpr float kBob = 5;
 
-void CalmWind() {
-    WIND = 1;
-    WINDS = 0;
-    XWd = YWd = 0;
-}
-
 // One design dropped onto the home runway at one zoom step and frame length.
 struct DropRow {
     const char* name;

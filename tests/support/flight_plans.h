@@ -29,6 +29,13 @@ inline std::string FlightState() {
     return text;
 }
 
+// No wind, whatever an earlier flight left: the wind on and calm, the air at rest.
+inline void CalmWind() {
+    WIND = 1;
+    WINDS = 0;
+    XWd = YWd = 0;
+}
+
 // Holds the plane near a height above the surface under it, climbing or sinking at most
 // 25 ft/s.
 inline void HoldHeight(FlightScript& fly, float feet) {

@@ -27,12 +27,14 @@ constexpr float kGravity = 32.174f;  // ft/s^2
 // ft/s: a standing plane bobs slower than this; at rest it never moves faster up or down.
 constexpr float kBob = 5;
 
-// One design dropped onto the home runway at one zoom step and frame length.
+// One design dropped onto where a start stands it (the home runway, or the grass slope of
+// mission 16) at one zoom step and frame length.
 struct DropRow {
     const char* name;
     Design design;
     int zoom, frameMs;
     bool gear = true;  // false: stowed, a belly landing
+    int mission = 10;
 };
 
 class Touchdown : public ::testing::TestWithParam<DropRow> {};
@@ -55,7 +57,9 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
     Outcome out;
     FlightScript fly;
     CalmWind();
-    EXPECT_TRUE(fly.Open(10, row.zoom, row.frameMs));
+    EXPECT_TRUE(row.mission == 10 ? fly.Open(10, row.zoom, row.frameMs)
+                                  : fly.OpenThroughMenu(row.mission, row.zoom, row.frameMs));
+    WINDS = 0;  // calm, over the wind a mission draws
     if (!row.gear) {
         GEARS = 0;
         RG = RB = 0;
@@ -90,13 +94,12 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
 
 }  // namespace
 
-// Sinking 11 to 23 ft/s onto the runway, at no ground speed, at a walking pace and faster, nose
-// up and nose down: the plane is not at rest until it stands still again, so every touch of
-// its underside before then scrapes; at rest it bobs slower than a landing sinks; and no
-// bounce rises above the first touch higher than the touchdown's sink carries it (v^2 / 2g),
-// give or take
-// the pixel the contact tests see and the quarter foot a 60 Hz frame by which a scraping
-// underside lifts the plane.
+// Sinking 11 to 23 ft/s onto the runway or the slope, at no ground speed, at a walking pace
+// and faster, nose up and nose down: the plane is not at rest until it stands still again, so
+// every touch of its underside before then scrapes; at rest it bobs slower than a landing
+// sinks; and no bounce rises above the first touch higher than the touchdown's sink carries it
+// (v^2 / 2g), give or take the pixel the contact tests see and the quarter foot a 60 Hz frame
+// by which a scraping underside lifts the plane.
 TEST_P(Touchdown, IsFeltUntilAtRestAndNeverBouncesAboveItsFall) {
     const DropRow& row = GetParam();
     UseDesign(row.design);
@@ -130,29 +133,38 @@ INSTANTIATE_TEST_SUITE_P(
                       DropRow{"LargestZoom9Slow", kLargest, 9, 50},
                       // Belly landings: the underside alone takes the drop.
                       DropRow{"BellyDefaultZoom9Slow", kDefaultDesign, 9, 50, false},
-                      DropRow{"BellyBody65Zoom2", kShortBiplane, 2, 16, false}),
+                      DropRow{"BellyBody65Zoom2", kShortBiplane, 2, 16, false},
+                      // The grass slope, where the largest design's body could meet the ground.
+                      DropRow{"LargestSlopeZoom2Slow", kLargest, 2, 50, true, 16},
+                      DropRow{"Body65SlopeZoom9", kShortBiplane, 9, 16, true, 16}),
     [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
 
-// The default design lifted 20 ft above the home runway and dropped at 20 ft/s nose up at zoom
-// step 4: at no ground speed and at a walking pace, as at 8 ft/s, the hard landing scrapes.
+// The default design lifted 20 ft above the home runway and dropped at 20 ft/s at zoom step 4,
+// level and nose up 10 degrees: at no ground speed and at a walking pace, as at 8 ft/s, the
+// hard landing scrapes, and every touch of the underside scrapes. (The wheels slow the sink
+// well under a landing's before the underside meets the runway; that is still no rest.)
 TEST(Touchdown, AHardLandingAtAWalkingPaceScrapes) {
-    for (float speed : {0.0f, 3.0f, 8.0f}) {
-        SCOPED_TRACE(std::to_string(int(speed)) + " ft/s");
-        FlightScript fly;
-        CalmWind();
-        ASSERT_TRUE(fly.Open(10, 4, 16));
-        YY[0] -= 20;
-        YYd[0] = 20;
-        XXd[0] = speed;
-        RR[0] = -10;  // nose up 10 degrees
-        int scraped = 0;
-        for (int i = 0; i < 3000 / 16; ++i) {
-            ASSERT_TRUE(fly.Frame());
-            scraped += SCRAPE == 30 ? 1 : 0;
+    for (float pitch : {0.0f, -10.0f})  // degrees, nose down positive
+        for (float speed : {0.0f, 3.0f, 8.0f}) {
+            SCOPED_TRACE("attitude " + std::to_string(int(pitch)) + ", " +
+                         std::to_string(int(speed)) + " ft/s");
+            FlightScript fly;
+            CalmWind();
+            ASSERT_TRUE(fly.Open(10, 4, 16));
+            YY[0] -= 20;
+            YYd[0] = 20;
+            XXd[0] = speed;
+            RR[0] = pitch;
+            int scraped = 0, excused = 0;
+            for (int i = 0; i < 3000 / 16; ++i) {
+                ASSERT_TRUE(fly.Frame());
+                scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
+                excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+            }
+            EXPECT_GT(scraped, 0) << "the hard landing was not felt";
+            EXPECT_EQ(excused, 0) << "touches of the underside not felt";
+            fly.Close();
         }
-        EXPECT_GT(scraped, 0) << "the hard landing was not felt";
-        fly.Close();
-    }
 }
 
 namespace {

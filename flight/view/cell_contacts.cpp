@@ -91,6 +91,11 @@ void HullTest() {
     if (Touches(BattleShip, XBS, HullDrop(), 0, kBody)) TouchBody = 1;
 }
 
+// ft/s: a scraping underside lifts the plane 0.25 ft each frame of a 60 Hz display, as far in
+// a second at any frame step; at 0.25 ft a frame, 2 ms frames lifted it eight times as fast,
+// so that it floated on its underside with its wheels hanging and its brake slipping.
+constexpr double kUndersideLift = 15;
+
 // The cosine of the angle between the plane's body and the cell's slope: beyond kLevel either
 // way (within 25.84 degrees) the plane lies along the ground, upright or inverted.
 constexpr double kLevel = 0.9;
@@ -123,7 +128,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
             if (!RestingOnWheels()) SCRAPE = 31;
             LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
             if (CT[j] > 2) DIRT = 1;
-            YY[0] = static_cast<float>(YY[0] - 0.25 * DisplayFrames());
+            YY[0] = static_cast<float>(YY[0] - kUndersideLift * dT);
         } else {
             LM[0] = 4;
         }

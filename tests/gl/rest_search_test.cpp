@@ -4,8 +4,8 @@
 // shot down, the mission menu) and every frame on which the underside line met the ground,
 // with the zoom change it came with and the fastest vertical speed on them while the plane
 // stood, and fails on every run in which a flag rose while the plane stood. A flag that rises
-// while the plane rolls, or after it has rolled away from where it stood (brake off on a
-// deck, it runs back over the stern), is listed apart and allowed. Set ZK_REST_SEARCH=1 to
+// once the plane, free to roll, has left its rest and rolled (brake off on a deck, it runs
+// back over the stern) is listed apart and allowed. Set ZK_REST_SEARCH=1 to
 // run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
 // ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
 // "33", "2,9") limit the grid, ZK_REST_SCREEN (e.g. "1920x1080") sets the screen and
@@ -25,6 +25,7 @@
 #include "flight/missions.h"
 #include "flight/state.h"
 #include "flight/state_aircraft.h"
+#include "flight/view/rest_on_wheels.h"
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
 #include "platform/input.h"
@@ -80,6 +81,7 @@ public:
     // After each frame: the first rise of each flag, and every frame the underside touched.
     void After(FlightScript& fly, int zoomBefore) {
         const double t = fly.Frames() * run_.frameMs / 1000.0;
+        rolled_ = rolled_ || Rolled();
         maxSpeed_ = std::max(maxSpeed_, std::fabs(XXd[0]));
         maxContT_ = std::max<int>(maxContT_, ContT);
         if (TouchSkid != 0) {
@@ -90,14 +92,14 @@ public:
                 std::snprintf(what, sizeof what, " %.2fs zoom %d", t, GGI);
             if (touches_.size() < 400) touches_ += what;
             ++touchFrames_;
-            if (!Rolled()) touchSink_ = std::max(touchSink_, std::fabs(YYd[0]));
+            if (!rolled_) touchSink_ = std::max(touchSink_, std::fabs(YYd[0]));
         }
         for (const Flag& f : kFlags) {
             if (*f.value == 0 || !seen_.insert(f.name).second) continue;
             char what[80];
             std::snprintf(what, sizeof what, " %s@%.2fs(zoom %d, %.0f ft, %.1f ft/s)", f.name, t,
                           GGI, XX[0] - startX_, XXd[0]);
-            (Rolled() ? rolled_ : risen_) += what;
+            (rolled_ ? rolledFlags_ : risen_) += what;
         }
     }
 
@@ -113,7 +115,7 @@ public:
         char tail[96];
         std::snprintf(tail, sizeof tail, " | max speed %.2f ft/s, ContT %d", maxSpeed_, maxContT_);
         line += Clean() ? "clean" : "flags:" + risen_;
-        if (!rolled_.empty()) line += " | rolling or rolled away:" + rolled_;
+        if (!rolledFlags_.empty()) line += " | rolling or rolled away:" + rolledFlags_;
         if (touchFrames_ > 0) {
             char sink[64];
             std::snprintf(sink, sizeof sink, " (standing, vertical speed up to %.1f ft/s)",
@@ -125,14 +127,18 @@ public:
     }
 
 private:
-    // True while the plane rolls faster than a plane at rest, or once it has rolled more than
-    // a cell from where it stood at the start: with the brake off on a deck it runs back to
-    // the stern, where its tail meets the edge, and on the grass slope it rolls downhill, its
-    // underside meeting the ground at the lowest zoom steps.
-    bool Rolled() const { return !NearlyStopped() || std::fabs(XX[0] - startX_) > 8; }
+    // True while the plane has left its rest on its wheels and moved from where it stood, with
+    // the brake off or in a wind: on a deck it runs back to the stern, where its tail meets
+    // the edge, and on the grass slope it rolls downhill; a design whose underside line lies
+    // on the ground's pixel row as it stands scrapes as it rolls. Braked in calm air it stays.
+    bool Rolled() const {
+        const bool free = !run_.brake || run_.wind.knots != 0;
+        return free && !RestingOnWheels() && (!NearlyStopped() || std::fabs(XX[0] - startX_) > 1);
+    }
 
     RestRun run_;
-    std::string touches_, risen_, rolled_;
+    std::string touches_, risen_, rolledFlags_;
+    bool rolled_ = false;  // from the first frame it rolled on
     float startX_ = XX[0];
     std::set<std::string> seen_;
     int touchFrames_ = 0, maxContT_ = 0;

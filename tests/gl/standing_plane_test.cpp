@@ -359,8 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The game's size follows the desktop's: the default design on the deck at zoom 2.
         Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
         Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},
-        // The shortest frames.
-        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 3}),
+        // The shortest frames; the short body's underside line lies on the ground's pixel
+        // row as it stands, and at 0.25 ft a frame its lift floated the plane off its wheels.
+        Stand{"Body70Runway1920x1080Fast", kSmallest, 1, 2, 2, 1920, 1080, 3},
+        Stand{"Body65RunwayZoom2Fast", kShortBiplane, 1, 2, 2, 1280, 720, 4},
+        Stand{"Body65SlopeZoom2Fast", kShortBiplane, 16, 2, 2, 1280, 720, 4}),
     RowName<Stand>);
 
 // With the brake off, the throttle closed and no wind, a plane on the deck rolls back along

@@ -87,7 +87,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
         }
         out.crashed = out.crashed || CRASH != 0;
     }
-    out.slack = static_cast<float>(1 / GG_4 + 0.25 * std::max(1.0, row.frameMs * 0.06));
+    out.slack = static_cast<float>(1 / GG_4 + 0.015 * row.frameMs);
     fly.Close();
     return out;
 }

@@ -44,14 +44,16 @@ void ExpectClean() {
 }
 
 // How the wheels carry a plane at rest, over the frames after its settle: how often the main
-// wheel touched, how often the underside line did, and the mean height.
+// wheel touched, how often the underside line did, on how many the plane was at rest on its
+// wheels, and the mean height.
 struct Carry {
-    int frames = 0, wheel = 0, underside = 0;
+    int frames = 0, wheel = 0, underside = 0, rest = 0;
     double height = 0;
     void Count() {
         ++frames;
         wheel += TouchWheel;
         underside += TouchSkid;
+        rest += RestingOnWheels() ? 1 : 0;
         height += YHT[0];
     }
     double Height() const { return frames > 0 ? height / frames : 0; }
@@ -75,9 +77,11 @@ double StandingHeight(int mission) {
 }
 
 // The wheels carry the plane: the main wheel touches the ground on a good share of the
-// frames, and the plane stands within a foot and a pixel of the design's standing height.
+// frames, the plane stands within a foot and a pixel of the design's standing height, and it
+// is at rest on its wheels throughout.
 void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
+    EXPECT_EQ(carry.rest, carry.frames) << "standing still, no longer at rest on its wheels";
     EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
 }
 

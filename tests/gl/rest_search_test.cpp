@@ -4,8 +4,8 @@
 // shot down, the mission menu) and every frame on which the underside line met the ground,
 // with the zoom change it came with and the fastest vertical speed on them while the plane
 // stood, and fails on every run in which a flag rose while the plane stood. A flag that rises
-// once the plane, free to roll, has left its rest and rolled (brake off on a deck, it runs
-// back over the stern) is listed apart and allowed. Set ZK_REST_SEARCH=1 to
+// once the plane, free to move with the brake off or in a wind, has left its rest (brake off
+// on a deck, it runs back over the stern) is listed apart and allowed. Set ZK_REST_SEARCH=1 to
 // run it (about ten seconds of flight a run); ZK_REST_MISSIONS, ZK_REST_WINDS,
 // ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
 // "33", "2,9") limit the grid, ZK_REST_SCREEN (e.g. "1920x1080") sets the screen and
@@ -101,6 +101,13 @@ public:
                           GGI, XX[0] - startX_, XXd[0]);
             (rolled_ ? rolledFlags_ : risen_) += what;
         }
+        // Braked in calm air, the plane stays at rest on its wheels from its start on.
+        if (!RestingOnWheels() && !rolled_ && seen_.insert("REST").second) {
+            char what[80];
+            std::snprintf(what, sizeof what, " left its rest@%.2fs(zoom %d, %.0f ft, %.1f ft/s)", t,
+                          GGI, XX[0] - startX_, XXd[0]);
+            risen_ += what;
+        }
     }
 
     // No flag rose while the plane stood where it started.
@@ -127,13 +134,14 @@ public:
     }
 
 private:
-    // True while the plane has left its rest on its wheels and moved from where it stood, with
-    // the brake off or in a wind: on a deck it runs back to the stern, where its tail meets
-    // the edge, and on the grass slope it rolls downhill; a design whose underside line lies
-    // on the ground's pixel row as it stands scrapes as it rolls. Braked in calm air it stays.
+    // True once the plane, free to move with the brake off or in a wind, has left its rest on
+    // its wheels: on a deck it runs back to the stern, where its tail meets the edge, on the
+    // grass slope it rolls downhill, and a gale rocks and pushes it; a design whose underside
+    // line lies on the ground's pixel row as it stands scrapes as it rolls. Braked in calm
+    // air it stays at rest, and every flag counts.
     bool Rolled() const {
         const bool free = !run_.brake || run_.wind.knots != 0;
-        return free && !RestingOnWheels() && (!NearlyStopped() || std::fabs(XX[0] - startX_) > 1);
+        return free && !RestingOnWheels();
     }
 
     RestRun run_;

@@ -16,11 +16,13 @@
 namespace {
 
 // s: a standing plane's main wheel bobs off the ground for less than this at any zoom step and
-// frame step (at the lowest zoom step it moves a whole pixel of some 3 ft before it touches
-// again); clear of it for longer, the plane has left it. The tail wheel, lightly loaded,
-// hangs clear longer after a bob, and an attitude tipped off the standing one tells a plane
-// on its nose.
-constexpr float kBob = 0.5f;
+// frame step; clear of it for longer, the plane has left it. At the lowest zoom steps it moves
+// a whole pixel of some 2-3 ft before it touches again, and where a zoom key puts a short
+// body's underside line a pixel into the ground, the underside's lift hops the plane that
+// high (clear 0.55 s at zoom step 3 with 50 ms frames). The tail wheel, lightly loaded, hangs
+// clear longer after a bob, and an attitude tipped off the standing one tells a plane on its
+// nose.
+constexpr float kBob = 1;
 // The attitude a plane stands at follows it at kSettleRate, as fast as a settle onto the wheels
 // turns it; tipped further than kTipped off it at once, as no settle does, the plane no longer
 // stands on its wheels.

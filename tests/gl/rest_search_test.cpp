@@ -10,6 +10,7 @@
 // ZK_REST_BRAKES, ZK_REST_FRAMES and ZK_REST_ZOOMS (lists such as "1,6", "off,high", "0",
 // "33", "2,9") limit the grid, ZK_REST_SCREEN (e.g. "1920x1080") sets the screen and
 // ZK_REST_DESIGN the design as body, wing, tail, engine sizes and wings ("65,135,135,135,2").
+// One run it once found is flown in every test run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,4 +248,15 @@ TEST(RestSearch, EveryStartAtRestStaysWhole) {
                         std::fflush(stdout);
                     }
     std::printf("%d runs, %d with a flag\n", runs, dirty);
+}
+
+// One run of the search in every test run: a short body with large parts, braked on the
+// atoll in calm air with 50 ms frames, its zoom stepped 9 -> 2 -> 9. Where a zoom key puts its
+// underside line a pixel into the sand, the underside's lift hops it some 2 ft; it lands on
+// its wheels again and stays at rest.
+TEST(RestSearch, AZoomKeysHopLeavesAShortBodyAtRest) {
+    UseDesign({"short body, large parts", 65, 140, 140, 140, 1});
+    const Outcome out = FlyRun({6, 9, 50, kWinds[0], true}, "1280x720");
+    EXPECT_TRUE(out.clean) << out.line;
+    UseDesign(kDefaultDesign);
 }

@@ -10,7 +10,7 @@ void StartAtRest();
 
 // Once a frame after the wheel depths: leaves the rest when the plane moves along the ground
 // (at a walking pace, or a foot within a second), the throttle opens, the gear is no
-// longer fully down, it leaves the ground (its main wheel clear of it for half a second), or it
+// longer fully down, it leaves the ground (its main wheel clear of it for a second), or it
 // tips off the attitude it stands at; enters it once the plane has stood still in one place on
 // both wheels of its whole, lowered gear for a second, no longer bouncing.
 void FollowRest();

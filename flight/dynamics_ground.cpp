@@ -18,7 +18,7 @@ namespace {
 // a longer frame holds of a 60 Hz display's, so that the force follows the ground in time and
 // a long frame does not carry it on after the contact ends.
 float Smooth(float force, double raw, float divisor) {
-    const double frames = DisplayFrames();
+    const double frames = std::max(1.0, static_cast<double>(dT) * 60);  // display frames held
     if (frames == 1) return static_cast<float>((force + raw) / divisor);
     const double keep = std::pow(1.0 / divisor, frames);
     return static_cast<float>(keep * force + (1 - keep) * raw / (divisor - 1.0));

@@ -44,7 +44,3 @@ void FrameClock() {
     Cont6 = Cont6 < 6 ? Cont6 + 1 : 0;
     Cont15 = Cont15 < 15 ? Cont15 + 1 : 0;
 }
-
-double DisplayFrames() {
-    return std::max(1.0, static_cast<double>(dT) * 60);
-}

@@ -14,11 +14,6 @@ extern std::string FPS;  // frames-per-second figure shown on the panel
 extern uint8_t Cont6;    // seven-frame phase, 0-6
 extern uint8_t Cont15;   // sixteen-frame phase, 0-15
 
-// How many frames of a 60 Hz display this frame's time step holds, and 1 for a shorter step:
-// the contact forces' smoothing, taken once a frame, a longer frame takes as often as its
-// time holds, so that a long frame does not carry a contact's force on.
-double DisplayFrames();
-
 // First step of the frame-end overlay: measures dT, keeps TT and FPS, counts the frame
 // (opening the mission menu and pausing on frame 33) and advances the two phases.
 void FrameClock();

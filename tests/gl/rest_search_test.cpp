@@ -193,10 +193,7 @@ Outcome FlyRun(const RestRun& run, const char* screen) {
     WIND = run.wind.strength;
     WINDS = 0;
     XWd = YWd = 0;  // calm, whatever the last run left
-    const bool opened = run.mission == 10
-                            ? fly.Open(10, run.zoom, run.frameMs, w, h)
-                            : fly.OpenThroughMenu(run.mission, run.zoom, run.frameMs, w, h);
-    if (!opened) {
+    if (!fly.OpenStart(run.mission, run.zoom, run.frameMs, w, h)) {
         fly.Close();
         return {"mission " + std::to_string(run.mission) + ": did not open", false};
     }

@@ -64,8 +64,7 @@ struct Carry {
 double StandingHeight(int mission) {
     FlightScript fly;
     CalmWind();
-    const bool opened = mission == 10 ? fly.Open(10, 9, 16) : fly.OpenThroughMenu(mission, 9, 16);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(fly.OpenStart(mission, 9, 16));
     WINDS = 0;
     Carry carry;
     for (int i = 0; i < 3000 / 16; ++i) {
@@ -193,7 +192,7 @@ TEST(StandingPlane, TheShortestBodyRestsOnItsWheelsWithItsUndersideOnTheGround) 
                 if (HasFailure()) break;
             }
             if (i >= 2000 / 16) carry.Count();
-            scraped += SCRAPE == 30 ? 1 : 0;
+            scraped += ScrapedThisFrame() ? 1 : 0;
         }
         if (brake) {
             EXPECT_GT(carry.underside, 0) << "the underside never met the ground: the case is gone";
@@ -282,7 +281,7 @@ TEST(StandingPlane, AHardLandingIsFeltAtAnyGroundSpeed) {
                 ASSERT_TRUE(fly.Frame());
                 if (TouchSkid != 0 && touched++ == 0) sink = YYd[0];
                 if (touched > 0) --left;
-                scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
+                scraped += ScrapedThisFrame() ? 1 : 0;
             }
             if (d.attitude > 0) strikes += ColProp;
             EXPECT_EQ(touched > 0, d.belly) << "underside touches: " << touched;
@@ -318,9 +317,7 @@ TEST_P(StandingStart, StaysClean) {
     const double standing = StandingHeight(s.mission);
     FlightScript fly;
     CalmWind();
-    ASSERT_TRUE(s.mission == 10
-                    ? fly.Open(10, s.zoom, s.frameMs, s.width, s.height)
-                    : fly.OpenThroughMenu(s.mission, s.zoom, s.frameMs, s.width, s.height));
+    ASSERT_TRUE(fly.OpenStart(s.mission, s.zoom, s.frameMs, s.width, s.height));
     WINDS = 0;  // calm, over the wind the deck and atoll missions draw
     if (BRAKE == 0) fly.Press(KEY_B);
     const float startX = XX[0];
@@ -398,7 +395,7 @@ TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
             if (rolling && !stopped && XX[0] < startX - 3) {
                 EXPECT_FALSE(RestingOnWheels()) << "rolling " << XXd[0] << " ft/s at rest, "
                                                 << startX - XX[0] << " ft back, frame " << i;
-                excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+                excused += UndersideExcused() ? 1 : 0;
             }
             if (XX[0] > startX - 8) ExpectClean();  // the deck before it curves down
         }
@@ -452,7 +449,7 @@ TEST_P(HardLanding, IsFeltAndNeverBouncesHigherThanItFell) {
                 --left;
                 highest = std::min(highest, YY[0]);
             }
-            scraped += SCRAPE == 30 ? 1 : 0;
+            scraped += ScrapedThisFrame() ? 1 : 0;
         }
         ASSERT_GT(touched, 0) << "never met the runway";
         if (d.feet > 50) {

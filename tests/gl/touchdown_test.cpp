@@ -57,8 +57,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
     Outcome out;
     FlightScript fly;
     CalmWind();
-    EXPECT_TRUE(row.mission == 10 ? fly.Open(10, row.zoom, row.frameMs)
-                                  : fly.OpenThroughMenu(row.mission, row.zoom, row.frameMs));
+    EXPECT_TRUE(fly.OpenStart(row.mission, row.zoom, row.frameMs));
     WINDS = 0;  // calm, over the wind a mission draws
     if (!row.gear) {
         GEARS = 0;
@@ -83,7 +82,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
         if (RestingOnWheels() && std::fabs(YYd[0]) >= kBob) out.restedMoving = true;
         if (!rested && TouchSkid != 0) {
             ++out.underside;
-            out.scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
+            out.scraped += ScrapedThisFrame() ? 1 : 0;
         }
         out.crashed = out.crashed || CRASH != 0;
     }
@@ -158,8 +157,8 @@ TEST(Touchdown, AHardLandingAtAWalkingPaceScrapes) {
             int scraped = 0, excused = 0;
             for (int i = 0; i < 3000 / 16; ++i) {
                 ASSERT_TRUE(fly.Frame());
-                scraped += SCRAPE == 30 ? 1 : 0;  // set on this frame, then counted down
-                excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+                scraped += ScrapedThisFrame() ? 1 : 0;
+                excused += UndersideExcused() ? 1 : 0;
             }
             EXPECT_GT(scraped, 0) << "the hard landing was not felt";
             EXPECT_EQ(excused, 0) << "touches of the underside not felt";
@@ -202,7 +201,7 @@ TEST_P(Coast, DownTheSlopeIsNoRest) {
         // Past the few feet a plane at rest may rock, and faster than it rocks.
         if (!stopped && std::fabs(XX[0] - startX) > 3 && std::fabs(XXd[0]) > 2) {
             EXPECT_FALSE(RestingOnWheels()) << "coasting at " << XXd[0] << " ft/s at rest";
-            excused += TouchSkid != 0 && SCRAPE != 30 ? 1 : 0;
+            excused += UndersideExcused() ? 1 : 0;
         }
         EXPECT_EQ(CRASH, 0) << FlightState();
     }
@@ -244,7 +243,7 @@ TEST(Touchdown, TippedOntoItsTailEveryTouchCounts) {
             ASSERT_TRUE(fly.Frame());
             EXPECT_FALSE(RestingOnWheels()) << "tipped, at rest";
             underside += TouchSkid;
-            scraped += SCRAPE == 30 ? 1 : 0;
+            scraped += ScrapedThisFrame() ? 1 : 0;
         }
         EXPECT_EQ(scraped, underside) << "a touch of the underside not felt";
         if (t.frameMs == 16) {

@@ -29,6 +29,16 @@ inline std::string FlightState() {
     return text;
 }
 
+// A scrape set on this frame: the contact sets it, the sparks count it down from there.
+inline bool ScrapedThisFrame() {
+    return SCRAPE == 30;
+}
+
+// The underside line on the ground in this frame without a scrape of its own: an excuse.
+inline bool UndersideExcused() {
+    return TouchSkid != 0 && !ScrapedThisFrame();
+}
+
 // No wind, whatever an earlier flight left: the wind on and calm, the air at rest.
 inline void CalmWind() {
     WIND = 1;

@@ -42,6 +42,13 @@ public:
         return true;
     }
 
+    // Opens a start at rest: the default row (mission 10) at once, any other through the menu.
+    bool OpenStart(int mission, int zoom = 4, int frameMs = 16, int width = 1280,
+                   int height = 720) {
+        return mission == 10 ? Open(10, zoom, frameMs, width, height)
+                             : OpenThroughMenu(mission, zoom, frameMs, width, height);
+    }
+
     // Opens the game display as the first flight after start-up does, on mission 1 (the
     // preferences' default), and picks the mission as a player does: the menu opens itself on
     // the 33rd frame, Right and Left move to the mission's group, Down and Up to its row, and

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "flight/controls.h"
+#include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
@@ -116,6 +117,9 @@ void ResetFlight() {
     RG = -93;
     RB = -RBmax;
     FC = 0;
+    // The wheels' smoothed forces start from nothing, as a first flight's do: the last
+    // flight's ground forces must not carry into this one (a deck row then presets FM).
+    FM = FR = FB = 0;
 }
 
 // The ground and slope ahead of each aircraft in play: one over high ground starts 200 ft

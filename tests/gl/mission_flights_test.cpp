@@ -513,10 +513,8 @@ std::string Name(const testing::TestParamInfo<Mission>& info) {
 
 class MissionFlights : public testing::TestWithParam<Mission> {};
 
-}  // namespace
-
-TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
-    const Mission& m = GetParam();
+// Flies a row: the mission picked in the menu of a first flight, flown to its goal.
+void FlyRow(const Mission& m) {
     FlightScript fly;
     ASSERT_TRUE(fly.OpenThroughMenu(m.mission, 9, 33, 800, 450, m.seed));
     // The mission picked, on its course, at its start.
@@ -530,6 +528,26 @@ TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
     ExpectEveryMessageScored(fly);
     EXPECT_EQ(ShownMessages(), m.messages);
     fly.Close();
+}
+
+}  // namespace
+
+TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
+    FlyRow(GetParam());
+}
+
+// A row flown again in the same process flies as the first time: a new flight starts with no
+// ground forces of the last one (the landing of mission 4 carried them into its next start).
+TEST(MissionFlights, ARowFlownTwiceInOneProcessScoresAlike) {
+    const Mission again{4,
+                        5000,
+                        158400,
+                        LandOnTheHomeRunway,
+                        {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}};
+    for (int run = 1; run <= 2 && !HasFailure(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        FlyRow(again);
+    }
 }
 
 // A deck start picked from the menu after a flight on the runway, with Enter on each of the
@@ -557,7 +575,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{1, 5000, 2590, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{3, 5000, 158400, LandWithoutFlaps, {"RUNWAY LANDING +40"}},
-        Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "RUNWAY LANDING +40", "PROP GONE -20"}},
+        Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},
@@ -570,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{15, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40"}},
         Mission{16, 5000, 40728, TakeOff, {"ROUGH TAKEOFF +20"}},
         Mission{17, 5000, 0, ShootDown, {"ENEMY DOWN +80"}},
-        Mission{18, 5004, 0, ShotDown, {"SHOT DOWN -80"}},
+        Mission{18, 5000, 0, ShotDown, {"SHOT DOWN -80"}},
         Mission{19, 5000, 0, MeetHeadOn, {"FORWARD LOOP +30", "ENEMY DOWN +80"}},
         Mission{21, 5000, 40, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{22, 5000, 85060, TakeOff, {"CARRIER TAKEOFF +40", "COLLISION   0"}},

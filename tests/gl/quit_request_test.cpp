@@ -338,26 +338,10 @@ void RaiseAtTitleFrame() {
     if (g_title_shown) RaiseAt(At::TitleFrame);
 }
 
-class QuitWhileStartingDeathTest
-    : public testing::TestWithParam<std::tuple<StartSignal, StartStage>> {};
-
-TEST_P(QuitWhileStartingDeathTest, EndsTheGameAndKeepsTheSettings) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto& [signal, stage] = GetParam();
-    // One name for this run and for the child the death test starts, which runs this body again.
-    const fs::path config = fs::temp_directory_path() /
-                            (std::string("zk-quit-start-") + signal.name + "-" + stage.name);
-    const fs::path settings = config / "Brimlode";
-    if (!testing::internal::InDeathTestChild()) {
-        fs::remove_all(config);
-        fs::create_directories(settings);
-        fs::permissions(settings, fs::perms::owner_all);
-        // The files start-up makes where they are missing are there already.
-        std::ofstream(settings / "ZKPrefs2A", std::ios::binary);
-        std::ofstream(settings / "ZKPrefs1B", std::ios::binary)
-            .write(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings);
-    }
-    const auto before = FilesIn(settings);
+// Runs the game in a child with the settings under config and the signal raised at the stage:
+// it ends with status 0 at the first step that can stop.
+void ExpectSignalEndsTheStart(const fs::path& config, const StartSignal& signal,
+                              const StartStage& stage) {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     g_start_signal = signal.signal;
     g_start_at = stage.at;
@@ -376,17 +360,73 @@ TEST_P(QuitWhileStartingDeathTest, EndsTheGameAndKeepsTheSettings) {
         },
         testing::ExitedWithCode(0),
         std::string("raised: yes, title shown: ") + (stage.titleShown ? "yes" : "no") + "\\.");
-    EXPECT_EQ(FilesIn(settings), before);
-    fs::remove_all(config);
     unsetenv("XDG_CONFIG_HOME");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, QuitWhileStartingDeathTest,
-    testing::Combine(testing::ValuesIn(kStartSignals), testing::ValuesIn(kStartStages)),
-    [](const testing::TestParamInfo<std::tuple<StartSignal, StartStage>>& info) {
-        return std::string(std::get<0>(info.param).name) + "At" + std::get<1>(info.param).name;
-    });
+// One name for a run and for the child its death test starts, which runs the body again.
+fs::path StartConfig(const char* kind, const StartSignal& signal, const StartStage& stage) {
+    return fs::temp_directory_path() /
+           (std::string("zk-") + kind + "-" + signal.name + "-" + stage.name);
+}
+
+std::string StartRowName(const testing::TestParamInfo<std::tuple<StartSignal, StartStage>>& info) {
+    return std::string(std::get<0>(info.param).name) + "At" + std::get<1>(info.param).name;
+}
+
+class QuitWhileStartingDeathTest
+    : public testing::TestWithParam<std::tuple<StartSignal, StartStage>> {};
+
+TEST_P(QuitWhileStartingDeathTest, EndsTheGameAndKeepsTheSettings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto& [signal, stage] = GetParam();
+    const fs::path config = StartConfig("quit-start", signal, stage);
+    const fs::path settings = config / "Brimlode";
+    if (!testing::internal::InDeathTestChild()) {
+        fs::remove_all(config);
+        fs::create_directories(settings);
+        fs::permissions(settings, fs::perms::owner_all);
+        // The files start-up makes where they are missing are there already.
+        std::ofstream(settings / "ZKPrefs2A", std::ios::binary);
+        std::ofstream(settings / "ZKPrefs1B", std::ios::binary)
+            .write(reinterpret_cast<const char*>(kSavedSettings), sizeof kSavedSettings);
+    }
+    const auto before = FilesIn(settings);
+    ExpectSignalEndsTheStart(config, signal, stage);
+    EXPECT_EQ(FilesIn(settings), before);
+    fs::remove_all(config);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitWhileStartingDeathTest,
+                         testing::Combine(testing::ValuesIn(kStartSignals),
+                                          testing::ValuesIn(kStartStages)),
+                         StartRowName);
+
+// The first launch, with no settings of the game yet: a quit signal that comes before start-up
+// reads the settings ends the game with nothing made, neither the settings directory nor a
+// file in it.
+class QuitAtFirstLaunchDeathTest : public QuitWhileStartingDeathTest {};
+
+TEST_P(QuitAtFirstLaunchDeathTest, EndsTheGameAndMakesNoSettings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto& [signal, stage] = GetParam();
+    const fs::path config = StartConfig("first-launch", signal, stage);
+    if (!testing::internal::InDeathTestChild()) {
+        fs::remove_all(config);
+        fs::create_directories(config);
+        fs::permissions(config, fs::perms::owner_all);
+    }
+    ExpectSignalEndsTheStart(config, signal, stage);
+    EXPECT_FALSE(fs::exists(config / "Brimlode")) << "settings made by a start that was ended";
+    fs::remove_all(config);
+}
+
+// The stages before start-up reads the settings; later ones have made the missing files.
+const StartStage kBeforeSettings[] = {kStartStages[0], kStartStages[1]};
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitAtFirstLaunchDeathTest,
+                         testing::Combine(testing::ValuesIn(kStartSignals),
+                                          testing::ValuesIn(kBeforeSettings)),
+                         StartRowName);
 
 // A screen left with an event still waiting behind the way out: the close box of a dialog or
 // of the designer behind its OK, the title window's close with a click on one of its buttons,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "flight/controls.h"
+#include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/frame_loop.h"
 #include "flight/scales.h"
@@ -205,7 +206,8 @@ TEST_F(StartingTest, PlayerStartOfEveryMission) {
     }
 }
 
-// Screen start values, and the values a row sets or leaves as the last flight left them.
+// Screen start values, and the values a row sets or leaves as the last flight left them; the
+// wheels' forces start from nothing but a row's preset.
 TEST_F(StartingTest, ViewAndCarriedValues) {
     enum Yo { kGround, kTop, kDeck12, kDeck61, kDeck63 };
     struct Row {
@@ -216,26 +218,28 @@ TEST_F(StartingTest, ViewAndCarriedValues) {
     };
     constexpr float kKept = -1;
     const Row rows[] = {
-        {1, kGround, false, kKept, kKept, 0},  {3, kTop, false, kKept, kKept, 0},
-        {5, kTop, false, kKept, 120, 0},       {6, kDeck12, false, kKept, kKept, 0},
-        {8, kTop, true, -2000, 120, 0},        {9, kTop, true, kKept, kKept, -30},
-        {11, kGround, false, kKept, kKept, 0}, {12, kTop, false, kKept, kKept, 0},
-        {13, kDeck61, false, 1000, kKept, 0},  {14, kGround, false, kKept, kKept, 0},
-        {15, kDeck63, false, 1000, kKept, 0},  {17, kGround, true, kKept, kKept, 0},
-        {18, kGround, true, kKept, kKept, -2}, {19, kGround, true, kKept, kKept, -174},
-        {22, kGround, false, 1000, kKept, 0},  {23, kGround, true, kKept, kKept, 0},
-        {25, kGround, false, 1000, kKept, 0},  {26, kGround, true, kKept, kKept, 0},
+        {1, kGround, false, 0, kKept, 0},     {3, kTop, false, 0, kKept, 0},
+        {5, kTop, false, 0, 120, 0},          {6, kDeck12, false, 0, kKept, 0},
+        {8, kTop, true, -2000, 120, 0},       {9, kTop, true, 0, kKept, -30},
+        {11, kGround, false, 0, kKept, 0},    {12, kTop, false, 0, kKept, 0},
+        {13, kDeck61, false, 1000, kKept, 0}, {14, kGround, false, 0, kKept, 0},
+        {15, kDeck63, false, 1000, kKept, 0}, {17, kGround, true, 0, kKept, 0},
+        {18, kGround, true, 0, kKept, -2},    {19, kGround, true, 0, kKept, -174},
+        {22, kGround, false, 1000, kKept, 0}, {23, kGround, true, 0, kKept, 0},
+        {25, kGround, false, 1000, kKept, 0}, {26, kGround, true, 0, kKept, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "mission " << r.mission);
-        FM = 77;
+        FM = FR = FB = 77;
         RPd[0] = 33;
         Start(r.mission);
         const float yo[] = {YOB, YOT, -12 * GG, -61 * GG, -63 * GG};
         EXPECT_FLOAT_EQ(YO[0], yo[r.yo]);
         EXPECT_FLOAT_EQ(YOV, r.lowView ? YOM : YOT);
         EXPECT_FLOAT_EQ(XO[0], r.mission == 18 ? GWH : XOL);
-        EXPECT_FLOAT_EQ(FM, r.fm == kKept ? 77 : r.fm);
+        EXPECT_FLOAT_EQ(FM, r.fm);
+        EXPECT_FLOAT_EQ(FR, 0);
+        EXPECT_FLOAT_EQ(FB, 0);
         EXPECT_FLOAT_EQ(RPd[0], r.rpd == kKept ? 33 : r.rpd);
         EXPECT_FLOAT_EQ(RA[0], r.ra);
         EXPECT_EQ(NOENGN, r.mission == 5 ? 1 : 0);

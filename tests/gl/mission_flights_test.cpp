@@ -538,7 +538,7 @@ TEST_P(MissionFlights, ReachesItsGoalAndScoresItsMessages) {
 
 // A row flown again in the same process flies as the first time: a new flight starts with no
 // ground forces of the last one (the landing of mission 4 carried them into its next start).
-TEST(MissionFlights, ARowFlownTwiceInOneProcessScoresAlike) {
+TEST(MissionRows, AFlownTwiceInOneProcessScoresAlike) {
     const Mission again{4,
                         5000,
                         158400,

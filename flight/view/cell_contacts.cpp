@@ -123,9 +123,9 @@ void CellContactTests(int k, int j, bool scrapeGate) {
         NoteReach(ReachSkid, j, kUnderside, hit);
         if (hit) {
             TouchSkid = 1;
-            // At rest on its wheels the plane is not scraping, though its underside line meets
-            // the ground's pixel row.
-            if (!RestingOnWheels()) SCRAPE = 31;
+            // On its wheels the plane is not scraping, though its underside line meets the
+            // ground's pixel row between them.
+            if (!StandsOn(XBRK)) SCRAPE = 31;
             LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
             if (CT[j] > 2) DIRT = 1;
             YY[0] = static_cast<float>(YY[0] - kUndersideLift * dT);
@@ -153,20 +153,21 @@ void CellContactTests(int k, int j, bool scrapeGate) {
     switch (Cont6) {
         case 0:  // the body against the ground and the water
             if (TouchBody == 0 && TouchSkid == 0 && TouchBodyW == 0 && Near(XO[0], XBRK, GG_125)) {
-                // Nor is its body meeting the ground it stands on at rest a crash.
-                if (TileTest(j, kBody) && !RestingOnWheels()) TouchBody = 1;
+                // Nor is its body meeting the ground it stands on a crash.
+                if (TileTest(j, kBody) && !StandsOn(XBRK)) TouchBody = 1;
                 if (WaterTest(kBody)) TouchBodyW = 1;
             }
             break;
         case 1:
             if (k == 0) MidAirTest();
             break;
-        case 2:  // the carrier's barrier, then propeller strikes (none at rest on the wheels)
+        case 2:  // the carrier's barrier, then propeller strikes (none on the wheels)
             if (OCEAN != 0 && TouchBody == 0 && j == kBarrierCell &&
                 Touches(BarrierT, XBRK, YBRK, 0, kBody))
                 TouchBody = 1;
-            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && CRASH == 0 && RR[0] > 0 &&
-                !RestingOnWheels())
+            // An underside contact that does not scrape strikes no propeller either.
+            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && SCRAPE == 31 && CRASH == 0 &&
+                RR[0] > 0)
                 ColProp = static_cast<uint8_t>(ColProp + 1);
             break;
         case 3:

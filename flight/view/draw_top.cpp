@@ -17,6 +17,7 @@
 #include "flight/view/horizontal_view.h"
 #include "flight/view/main_gear.h"
 #include "flight/view/opening.h"
+#include "flight/view/rest_on_wheels.h"
 #include "flight/view/sea_course.h"
 #include "flight/view/sea_fog.h"
 #include "flight/view/tail_hook.h"
@@ -42,6 +43,7 @@ void DrawTOP() {
     AircraftPass();
     if (NOENGN != 0) EngineOil();
     NearClouds();
+    JudgeRest();  // the ways off the wheels, before the contact tests lean on them
     TerrainStrip();
     GroundContact();
     WorldViewEffects();

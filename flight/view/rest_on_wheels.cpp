@@ -1,5 +1,4 @@
-// The plane at rest on its wheels: entered by a start or after a landing, left by what the
-// plane does.
+// The plane on its wheels: entered by a start or after a landing, left by what the plane does.
 #include "flight/view/rest_on_wheels.h"
 
 #include <algorithm>
@@ -8,10 +7,13 @@
 #include "flight/dynamics.h"
 #include "flight/frame_clock.h"
 #include "flight/missions.h"
+#include "flight/scales.h"
 #include "flight/state.h"
 #include "flight/view/main_gear.h"
+#include "flight/view/tail_wheel.h"
 #include "flight/view/terrain_strip.h"
 #include "game/arith.h"
+#include "game/settings.h"
 
 namespace {
 
@@ -19,17 +21,23 @@ namespace {
 // frame step; clear of it for longer, the plane has left it. At the lowest zoom steps it moves
 // a whole pixel of some 2-3 ft before it touches again, and where a zoom key puts a short
 // body's underside line a pixel into the ground, the underside's lift hops the plane that
-// high (clear 0.55 s at zoom step 3 with 50 ms frames). The tail wheel, lightly loaded, hangs
-// clear longer after a bob, and an attitude tipped off the standing one tells a plane on its
-// nose.
+// high (clear 0.55 s at zoom step 3 with 50 ms frames).
 constexpr float kBob = 1;
-// The attitude a plane stands at follows it at kSettleRate, as fast as a settle onto the wheels
-// turns it; tipped further than kTipped off it at once, as no settle does, the plane no longer
-// stands on its wheels.
-constexpr float kTipped = 4;       // degrees
-constexpr float kSettleRate = 30;  // degrees per second
-// Nearly stopped on the ground this long, rising and sinking no faster than a standing plane
-// bobs at any zoom and frame step, the plane's bounces after a landing have died down.
+// A standing plane's main wheel hops over the ground by at most the pixel its contact test
+// sees, the pixel a zoom key may put a short body's underside into the ground, and the
+// underside's lift, with the settle onto the tail wheel: kHopPixels and kHop ft more. Higher,
+// it has left the ground.
+constexpr double kHopPixels = 2;
+constexpr double kHop = 3;  // ft
+// degrees: the plane's attitude off the one it stands at on its whole gear on the ground under
+// its wheels. The wheels' pictures meet the ground's pixel rows some kStandBias nose down of
+// the line under their discs (measured over the designs, the runway, slope and deck), and each
+// stands within a pixel of its row: within kTipped and the angle of two pixels over the
+// wheelbase, the plane is on its wheels; tipped further, it no longer stands on them.
+constexpr double kStandBias = 3;
+constexpr double kTipped = 5;
+// On both wheels of its lowered gear this long, rising and sinking no faster than a standing
+// plane bobs at any zoom and frame step, a plane's bounces after a landing have died down.
 constexpr float kSettled = 1;        // s
 constexpr float kBobSpeed = 5;       // ft/s
 constexpr float kGravity = 32.174f;  // ft/s^2
@@ -37,45 +45,71 @@ constexpr float kGravity = 32.174f;  // ft/s^2
 // ground may put it, and sinks no faster than a fall from rest, each within these.
 constexpr float kStartRise = 1.5f;  // ft
 constexpr float kStartSink = 2;     // ft/s
+// The wheels' radii, ft: the main wheel's picture is 32 pixels across, the tail wheel's 12,
+// at GG, 4 GG pixels a foot.
+constexpr double kMainRadius = 4;
+constexpr double kTailRadius = 1.5;
 
-enum class Rest { None, Settling, Standing };
+enum class Rest { None, Settling, OnWheels };
 Rest rest = Rest::None;
 float startY = 0;     // ft: where the start put the plane
-float restX = 0;      // ft: where the plane stood a moment ago
-float creep = 0;      // s since restX was taken, at rest
 float since = 0;      // s since the start
-float standing = 0;   // degrees: the attitude it stands at, following a settle
-float throttle = 0;   // percent, as the rest began
 float mainClear = 0;  // s since the main wheel or the underside last touched the ground
 float tailClear = 0;  // s since the tail wheel or the underside last touched the ground
-float stood = 0;      // s nearly stopped on the ground, out of rest
+float stood = 0;      // s on both wheels of the lowered gear, off them
 
-// A standing plane rocks on its wheels, and a braked one may creep down a slope by inches a
-// second; rolled kCreep within a second, it moves along the ground. To come to rest it keeps
-// within kStill of one place for a whole second.
-constexpr float kCreep = 1;     // ft
-constexpr float kStill = 0.5f;  // ft
+struct Point {
+    double x, y;  // ft, y down
+};
 
-double Rolled() {
-    return std::fabs(std::remainder(static_cast<double>(XX[0]) - restX, kWorldLength));
+// A wheel's hub in the world, ft, placed as the gear step places it, its spring at rest: the
+// main wheel on its leg from a pivot 8 ft ahead, the tail wheel on its swing arm from a pivot
+// GG_rear behind, each turned with the plane and mirrored with it facing the other way.
+Point MainHub() {
+    const double leg = 85.0 / 4 * (std::min<int>(115, PB0) + 100) / 444.0;
+    const double a = (RR[0] + RG * UPDN[0] + 173.0) * kDegToRad, r = RR[0] * kDegToRad;
+    return {XX[0] + leg * std::cos(a) + 8 * std::cos(r),
+            YY[0] + leg * std::sin(a) + 8 * std::sin(r)};
 }
 
-// What the plane does that no rest survives.
-bool Moving() {
-    return !GearFullyDown() || !NearlyStopped() || Rolled() > kCreep || THROT[0] > throttle;
+Point TailHub() {
+    const double rear = Xtail / 2.05 * 1.04 / 4;
+    const double a = (RR[0] + RB * UPDN[0]) * kDegToRad, r = RR[0] * kDegToRad;
+    return {XX[0] + rear * std::cos(a) + rear * std::cos(r),
+            YY[0] + rear * std::sin(a) + rear * std::sin(r)};
 }
 
-bool OnTheGround() {
-    return mainClear < kBob;
+// The ground under world x, ft below the sea line: the cell's tile through its centre at its
+// slope.
+double GroundAt(double x) {
+    const int c = TerrainCell(x + 4);
+    const double along = std::remainder(x - 8.0 * c, static_cast<double>(kWorldLength));
+    return 0.25 * YT[c] + std::tan(RT[c] * kDegToRad) * along;
 }
 
-// Follows the attitude the plane stands at as far as a settle moves it, and tells whether the
-// plane has tipped beyond it.
+// ft: a wheel's gap over the ground under it, its spring at rest.
+double Gap(Point hub, double radius) {
+    return GroundAt(hub.x) - (hub.y + radius);
+}
+
+double MainGap() {
+    return Gap(MainHub(), kMainRadius);
+}
+
+// degrees: how far the plane is tipped nose up off the attitude at which both wheels stand on
+// the ground under them, from the two wheels' gaps over the wheelbase.
+double OffItsWheels() {
+    const Point m = MainHub(), t = TailHub();
+    const double tip = std::atan2(Gap(m, kMainRadius) - Gap(t, kTailRadius), std::fabs(m.x - t.x));
+    return tip * kRadToDeg + kStandBias;
+}
+
+// Each wheel stands within a pixel of the ground's row, which tips the plane by up to the
+// angle of two pixels over the wheelbase.
 bool Tipped() {
-    const double off = std::remainder(static_cast<double>(RR[0]) - standing, 360.0);
-    const double follow = kSettleRate * static_cast<double>(dT);
-    standing = static_cast<float>(standing + std::clamp(off, -follow, follow));
-    return std::fabs(off) > kTipped;
+    const Point m = MainHub(), t = TailHub();
+    const double pixels = std::atan2(2 / GG_4, std::fabs(m.x - t.x)) * kRadToDeg;
+    return std::fabs(OffItsWheels()) > kTipped + pixels;
 }
 
 }  // namespace
@@ -83,19 +117,25 @@ bool Tipped() {
 void StartAtRest() {
     rest = GearFullyDown() && NearlyStopped() && YYd[0] == 0 ? Rest::Settling : Rest::None;
     startY = YY[0];
-    restX = XX[0];
     since = 0;
-    standing = RR[0];
-    throttle = THROT[0];
     mainClear = tailClear = kSettled;  // not yet on the ground
     stood = 0;
+}
+
+void JudgeRest() {
+    if (rest == Rest::None) return;
+    const bool lifted =
+        rest == Rest::OnWheels && (mainClear >= kBob || MainGap() > kHopPixels / GG_4 + kHop);
+    if (!GearFullyDown() || Tipped() || lifted) {
+        rest = Rest::None;
+        stood = 0;
+    }
 }
 
 void FollowRest() {
     const bool skid = TouchSkid != 0;
     mainClear = skid || TouchWheel != 0 ? 0 : mainClear + dT;
     tailClear = skid || TouchTail != 0 ? 0 : tailClear + dT;
-    const bool tipped = Tipped();
 
     switch (rest) {
         case Rest::Settling: {
@@ -104,46 +144,40 @@ void FollowRest() {
             // lift off the ground may put it.
             since += dT;
             const bool dropped =
-                YY[0] < startY - kStartRise || YYd[0] > kGravity * since + kStartSink || tipped;
-            if (Moving() || dropped) {
+                YY[0] < startY - kStartRise || YYd[0] > kGravity * since + kStartSink;
+            if (dropped) {
                 rest = Rest::None;
             } else if (TouchWheel != 0 || TouchTail != 0 || skid) {
-                rest = Rest::Standing;
+                rest = Rest::OnWheels;
                 mainClear = 0;  // down on its wheels, whichever touched first
-                creep = 0;
             }
             break;
         }
-        case Rest::Standing:
-            if (Moving() || !OnTheGround() || tipped) rest = Rest::None;
-            creep += dT;
-            if (creep >= 1) {  // a new second: rolled from where it stands now
-                creep = 0;
-                restX = XX[0];
-            }
+        case Rest::OnWheels:
             break;
         case Rest::None: {
-            // Standing still on its whole gear for a second: in one place, both wheels down
-            // within the second (not on its nose), no longer rocking up and down.
-            const bool still = !Moving() && Rolled() < kStill && OnTheGround() &&
-                               tailClear < kSettled && std::fabs(YYd[0]) < kBobSpeed;
-            stood = still ? stood + dT : 0;
+            // On both wheels of its whole, lowered gear for a second, moving or not: the main
+            // wheel on the ground, the tail wheel within the second (not on its nose), no
+            // longer bouncing up and down.
+            const bool onWheels = GearFullyDown() && !Tipped() && mainClear < kBob &&
+                                  tailClear < kSettled && std::fabs(YYd[0]) < kBobSpeed;
+            stood = onWheels ? stood + dT : 0;
             if (stood >= kSettled) {
-                rest = Rest::Standing;
-                throttle = THROT[0];
-                creep = 0;
-                restX = XX[0];
+                rest = Rest::OnWheels;
             }
             break;
         }
-    }
-    if (rest == Rest::None && stood == 0) {
-        throttle = THROT[0];
-        restX = XX[0];
-        standing = RR[0];
     }
 }
 
 bool RestingOnWheels() {
     return rest != Rest::None;
+}
+
+bool StandsOn(float tileX) {
+    // Ahead of the main wheel by more than half a cell, ground that meets the plane is ground
+    // rising ahead of it. The underside line runs on some 10 ft behind the tail wheel, which
+    // a nose-up plane rests on.
+    const float ahead = XM > XR ? 1.0f : -1.0f;
+    return RestingOnWheels() && ahead * (tileX - XM) < GG_16;
 }

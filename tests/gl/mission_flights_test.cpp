@@ -203,8 +203,8 @@ void SinkTheShipInCompany(FlightScript& fly) {
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(DOWN[p], 0) << "aircraft " << p;
 }
 
-// The glide to the deck past its first cable at the throttle, gear and hook down, and the stop
-// on a cable.
+// The glide to the deck past its first cable at the throttle, gear and hook down, the stop on
+// a cable, and the brakes set there (the deck slopes down to the stern).
 void LandOnTheDeck(FlightScript& fly, float throttle) {
     fly.Throttle(throttle);
     ASSERT_TRUE(fly.RunUntil(
@@ -220,6 +220,7 @@ void LandOnTheDeck(FlightScript& fly, float throttle) {
         << FlightState();
     EXPECT_EQ(CRASH, 0) << FlightState();
     EXPECT_GE(CABLE, 1) << FlightState();
+    if (BRAKE == 0) fly.Press(KEY_B);
 }
 
 // The approach to the carrier as the mission starts it, hook down, level to 5,000 ft short of

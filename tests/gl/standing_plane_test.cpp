@@ -84,6 +84,11 @@ void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
 }
 
+// ft the plane has moved along the ground from world x, across the world's wrap.
+float Rolled(float startX) {
+    return std::fabs(std::remainder(XX[0] - startX, kWorldLength));
+}
+
 // A table row's test name: the row's own.
 template <class Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -166,9 +171,9 @@ TEST(StandingPlane, AtTheLowestZoomStepItStandsOnItsWheels) {
     WINDS = 0;
 }
 
-// The shortest body's underside line lies on the ground's row while its wheels carry it: at
-// rest that is neither a scrape nor a propeller strike. Let the brake off on the grass slope,
-// it rolls, and the same contact scrapes: its friction holds the plane back.
+// The shortest body's underside line lies on the ground's row while its wheels carry it: on
+// them that is neither a scrape nor a propeller strike, standing braked on the runway or with
+// the brake let off rolling down the grass slope.
 TEST(StandingPlane, TheShortestBodyRestsOnItsWheelsWithItsUndersideOnTheGround) {
     UseDesign(kShortBiplane);
     for (bool brake : {true, false}) {
@@ -184,23 +189,18 @@ TEST(StandingPlane, TheShortestBodyRestsOnItsWheelsWithItsUndersideOnTheGround) 
         }
         const float startX = XX[0];
         Carry carry;
-        int scraped = 0;
-        for (int i = 0; i < 8000 / 16; ++i) {
+        for (int i = 0; i < 8000 / 16 && Rolled(startX) < 100; ++i) {
             ASSERT_TRUE(fly.Frame());
-            if (brake) {
-                ExpectClean();
-                if (HasFailure()) break;
-            }
+            ExpectClean();
+            if (HasFailure()) break;
             if (i >= 2000 / 16) carry.Count();
-            scraped += ScrapedThisFrame() ? 1 : 0;
         }
+        EXPECT_GT(carry.underside, 0) << "the underside never met the ground: the case is gone";
+        EXPECT_EQ(carry.rest, carry.frames) << "off its wheels";
         if (brake) {
-            EXPECT_GT(carry.underside, 0) << "the underside never met the ground: the case is gone";
             EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
-            EXPECT_TRUE(RestingOnWheels());
         } else {
-            EXPECT_GT(std::fabs(XX[0] - startX), 2) << "it did not roll";
-            EXPECT_GT(scraped, 0) << "rolling, its underside meeting the ground was excused";
+            EXPECT_GT(Rolled(startX), 20) << "it did not roll";
         }
         fly.Close();
     }
@@ -369,14 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the brake off, the throttle closed and no wind, a plane on the deck rolls back along
 // the deck's slope towards the stern. Rolling on its wheels it scrapes nothing, however small
-// the picture, before the deck curves down to the stern; once it rolls, it is no longer at rest, so
-// where the deck curves down to the stern and its underside meets it, that is a scrape.
+// the picture, before the deck curves down to the stern.
 TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
     struct Roll {
         Design design;
         int zoom, frameMs;
     };
-    const Roll rolls[] = {{kDefaultDesign, 2, 50}, {kSmallest, 2, 33}, {kDefaultDesign, 9, 33}};
+    const Roll rolls[] = {{kDefaultDesign, 2, 50}, {kShortBiplane, 2, 33}, {kDefaultDesign, 9, 33}};
     for (const Roll& r : rolls) {
         SCOPED_TRACE(std::string(r.design.name) + " zoom " + std::to_string(r.zoom) + ", " +
                      std::to_string(r.frameMs) + " ms");
@@ -386,21 +385,12 @@ TEST(StandingPlane, RollsBackAlongTheDeckOnItsWheels) {
         ASSERT_TRUE(fly.OpenThroughMenu(13, r.zoom, r.frameMs));
         if (BRAKE != 0) fly.Press(KEY_B);
         const float startX = XX[0];
-        int excused = 0;  // underside contacts not scraping while the plane rolls
-        bool rolling = false, stopped = false;  // it rolls back until it first stops again
-        for (int i = 0; i < 20000 / r.frameMs && !HasFailure(); ++i) {
+        for (int i = 0; i < 20000 / r.frameMs && XX[0] > startX - 8 && !HasFailure(); ++i) {
             ASSERT_TRUE(fly.Frame());
-            rolling = rolling || std::fabs(XXd[0]) > 2;
-            stopped = stopped || (rolling && std::fabs(XXd[0]) < 0.5f);
-            if (rolling && !stopped && XX[0] < startX - 3) {
-                EXPECT_FALSE(RestingOnWheels()) << "rolling " << XXd[0] << " ft/s at rest, "
-                                                << startX - XX[0] << " ft back, frame " << i;
-                excused += UndersideExcused() ? 1 : 0;
-            }
-            if (XX[0] > startX - 8) ExpectClean();  // the deck before it curves down
+            ExpectClean();
+            EXPECT_TRUE(RestingOnWheels()) << "off its wheels " << startX - XX[0] << " ft back";
         }
         EXPECT_LE(XX[0], startX - 8) << "it did not roll back";
-        EXPECT_EQ(excused, 0);
         fly.Close();
     }
     UseDesign(kDefaultDesign);

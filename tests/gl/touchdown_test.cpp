@@ -1,8 +1,7 @@
 // Touchdowns, coasts and tipped planes through the real frame loop, each table row in a process
-// of its own: a touchdown from the air is felt from its first touch until the plane is at rest
-// again, at any ground speed; no bounce rises higher than the touchdown's sink carries it; a
-// coast on the wheels is no rest; a plane tipped off its wheels crashes when its body meets
-// the ground.
+// of its own: a touchdown from the air is felt from its first touch until the plane is on its
+// wheels again, at any ground speed; no bounce rises higher than the touchdown's sink carries
+// it; a plane tipped off its wheels crashes when its body meets the ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,61 +164,6 @@ TEST(Touchdown, AHardLandingAtAWalkingPaceScrapes) {
             fly.Close();
         }
 }
-
-namespace {
-
-struct CoastRow {
-    const char* name;
-    Design design;
-    int zoom, frameMs;
-};
-
-class Coast : public ::testing::TestWithParam<CoastRow> {};
-
-}  // namespace
-
-// The brake let off on the grass slope, the throttle never touched: the plane coasts downhill
-// on its wheels. Rolling, it is not at rest, so a touch of its underside scrapes. (At the
-// lowest zoom steps a pixel is some 2 ft, the underside line meets the slope's pixel rows as it
-// rolls, and the scrape's friction holds the plane back, as the contact tests say.)
-TEST_P(Coast, DownTheSlopeIsNoRest) {
-    const CoastRow& row = GetParam();
-    UseDesign(row.design);
-    FlightScript fly;
-    CalmWind();
-    ASSERT_TRUE(fly.OpenThroughMenu(16, row.zoom, row.frameMs));
-    WINDS = 0;
-    if (BRAKE != 0) fly.Press(KEY_B);
-    const float startX = XX[0];
-    float fastest = 0;
-    int excused = 0;
-    bool stopped = false;  // the coast ends where the plane first stops again
-    for (int i = 0; i < 10000 / row.frameMs && !HasFailure(); ++i) {
-        ASSERT_TRUE(fly.Frame());
-        fastest = std::max(fastest, std::fabs(XXd[0]));
-        stopped = stopped || (fastest > 2 && std::fabs(XXd[0]) < 0.5f);
-        // Past the few feet a plane at rest may rock, and faster than it rocks.
-        if (!stopped && std::fabs(XX[0] - startX) > 3 && std::fabs(XXd[0]) > 2) {
-            EXPECT_FALSE(RestingOnWheels()) << "coasting at " << XXd[0] << " ft/s at rest";
-            excused += UndersideExcused() ? 1 : 0;
-        }
-        EXPECT_EQ(CRASH, 0) << FlightState();
-    }
-    EXPECT_GT(fastest, 5) << "it did not coast";
-    EXPECT_EQ(excused, 0) << "underside touches excused while coasting";
-    EXPECT_EQ(THROT[0], 0);
-    fly.Close();
-    UseDesign(kDefaultDesign);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designs, Coast,
-                         ::testing::Values(CoastRow{"DefaultZoom4Slow", kDefaultDesign, 4, 50},
-                                           CoastRow{"DefaultZoom9", kDefaultDesign, 9, 16},
-                                           CoastRow{"LargestZoom4", kLargest, 4, 16},
-                                           CoastRow{"LargestZoom9Slow", kLargest, 9, 50}),
-                         [](const ::testing::TestParamInfo<CoastRow>& info) {
-                             return std::string(info.param.name);
-                         });
 
 // Standing still with its gear down but tipped 25 degrees onto its tail along the runway, the
 // largest design is not at rest on its wheels (a plane standing on them is a few degrees off

@@ -13,7 +13,6 @@
 #include "flight/view/tail_wheel.h"
 #include "flight/view/terrain_strip.h"
 #include "game/arith.h"
-#include "game/settings.h"
 
 namespace {
 
@@ -62,21 +61,15 @@ struct Point {
     double x, y;  // ft, y down
 };
 
-// A wheel's hub in the world, ft, placed as the gear step places it, its spring at rest: the
-// main wheel on its leg from a pivot 8 ft ahead, the tail wheel on its swing arm from a pivot
-// GG_rear behind, each turned with the plane and mirrored with it facing the other way.
-Point MainHub() {
-    const double leg = 85.0 / 4 * (std::min<int>(115, PB0) + 100) / 444.0;
-    const double a = (RR[0] + RG * UPDN[0] + 173.0) * kDegToRad, r = RR[0] * kDegToRad;
-    return {XX[0] + leg * std::cos(a) + 8 * std::cos(r),
-            YY[0] + leg * std::sin(a) + 8 * std::sin(r)};
+// A wheel's hub in the world, ft, where the gear step placed it on the screen this frame
+// (screen x, y and its depth), its spring at rest.
+Point Hub(float x, float y, float depth) {
+    return {XX[0] + (x - XO[0]) / static_cast<double>(GG_4),
+            YY[0] + (y - YO[0]) / static_cast<double>(GG_4) - depth};
 }
 
-Point TailHub() {
-    const double rear = Xtail / 2.05 * 1.04 / 4;
-    const double a = (RR[0] + RB * UPDN[0]) * kDegToRad, r = RR[0] * kDegToRad;
-    return {XX[0] + rear * std::cos(a) + rear * std::cos(r),
-            YY[0] + rear * std::sin(a) + rear * std::sin(r)};
+Point MainHub() {
+    return Hub(XM, YM, YA);
 }
 
 // The ground under world x, ft below the sea line: the cell's tile through its centre at its
@@ -96,20 +89,16 @@ double MainGap() {
     return Gap(MainHub(), kMainRadius);
 }
 
-// degrees: how far the plane is tipped nose up off the attitude at which both wheels stand on
-// the ground under them, from the two wheels' gaps over the wheelbase.
-double OffItsWheels() {
-    const Point m = MainHub(), t = TailHub();
-    const double tip = std::atan2(Gap(m, kMainRadius) - Gap(t, kTailRadius), std::fabs(m.x - t.x));
-    return tip * kRadToDeg + kStandBias;
-}
-
-// Each wheel stands within a pixel of the ground's row, which tips the plane by up to the
-// angle of two pixels over the wheelbase.
+// Tipped when the two wheels' gaps over the ground under them, over the wheelbase, turn the
+// plane further than kTipped nose up or down off kStandBias, and the two pixels within which
+// each wheel stands on the ground's row.
 bool Tipped() {
-    const Point m = MainHub(), t = TailHub();
-    const double pixels = std::atan2(2 / GG_4, std::fabs(m.x - t.x)) * kRadToDeg;
-    return std::fabs(OffItsWheels()) > kTipped + pixels;
+    const Point m = MainHub(), t = Hub(XR, YR, YB);
+    const double wheelbase = std::fabs(m.x - t.x);
+    const double tip =
+        std::atan2(Gap(m, kMainRadius) - Gap(t, kTailRadius), wheelbase) * kRadToDeg + kStandBias;
+    const double pixels = std::atan2(2 / GG_4, wheelbase) * kRadToDeg;
+    return std::fabs(tip) > kTipped + pixels;
 }
 
 }  // namespace
@@ -153,8 +142,6 @@ void FollowRest() {
             }
             break;
         }
-        case Rest::OnWheels:
-            break;
         case Rest::None: {
             // On both wheels of its whole, lowered gear for a second, moving or not: the main
             // wheel on the ground, the tail wheel within the second (not on its nose), no
@@ -167,6 +154,8 @@ void FollowRest() {
             }
             break;
         }
+        case Rest::OnWheels:
+            break;
     }
 }
 

@@ -71,7 +71,7 @@ Roll RollOnItsWheels(const RollRow& row, bool underside) {
     Roll r;
     for (int i = 0; i < 6000 / row.frameMs; ++i) {
         EXPECT_TRUE(fly.Frame());
-        r.rolled = std::fabs(std::remainder(XX[0] - startX, kWorldLength));
+        r.rolled = Rolled(startX);
         if (r.rolled >= Reach(row.mission)) break;
         r.scraped += ScrapedThisFrame() ? 1 : 0;
         r.struck = ColProp;
@@ -161,7 +161,7 @@ TEST_P(Taxi, AtAQuarterThrottleScrapesNothing) {
     }
     EXPECT_EQ(scraped, 0);
     EXPECT_EQ(offWheels, 0);
-    EXPECT_GT(std::fabs(XX[0] - startX), 20) << "it did not taxi";
+    EXPECT_GT(Rolled(startX), 20) << "it did not taxi";
     fly.Close();
     UseDesign(kDefaultDesign);
 }

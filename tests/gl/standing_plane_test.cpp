@@ -84,11 +84,6 @@ void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
 }
 
-// ft the plane has moved along the ground from world x, across the world's wrap.
-float Rolled(float startX) {
-    return std::fabs(std::remainder(XX[0] - startX, kWorldLength));
-}
-
 // A table row's test name: the row's own.
 template <class Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -329,8 +324,7 @@ TEST_P(StandingStart, StaysClean) {
         if (fly.Frames() * s.frameMs > 2000) carry.Count();  // after the settle
     });
     ExpectCarried(carry, standing);
-    EXPECT_LT(std::fabs(std::remainder(XX[0] - startX, kWorldLength)), 8)
-        << "not standing where it started";
+    EXPECT_LT(Rolled(startX), 8) << "not standing where it started";
     EXPECT_EQ(GEARS, 1);
     std::printf("fastest sink %.1f ft/s, standing %.2f ft against %.2f\n", sink, carry.Height(),
                 standing);

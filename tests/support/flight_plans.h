@@ -39,6 +39,11 @@ inline bool UndersideExcused() {
     return TouchSkid != 0 && !ScrapedThisFrame();
 }
 
+// ft the plane has moved along the ground from world x, across the world's wrap.
+inline float Rolled(float startX) {
+    return std::fabs(std::remainder(XX[0] - startX, kWorldLength));
+}
+
 // No wind, whatever an earlier flight left: the wind on and calm, the air at rest.
 inline void CalmWind() {
     WIND = 1;

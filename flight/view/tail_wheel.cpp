@@ -43,5 +43,7 @@ void TailWheel() {
     SetRotation(RR[0] + RB * UPDN[0] - 10.0f * UPDN[0]);
     SetLineWidth(GG_4);
     SetColor(40, 40, 40);
-    DrawLine(-GG, 0, 32, -GG * WheelDepthPixels(YB), true);
+    // Drawn from the raised wheel, the leg reaches as much further down: its upper end stays
+    // where it hangs from.
+    DrawLine(-GG, 0, 32, -WheelDepthPixels(YB) / GG, true);
 }

@@ -241,6 +241,39 @@ TEST_F(MovingPartsDrawTest, FlapGearWheelsAndHookAreDrawnWhereTheyHang) {
     }
 }
 
+// Pressed in, the tail wheel is drawn its depth higher, 4 GG pixels a foot, and its leg reaches
+// that much further down from it, so its upper end stays where it hangs from at any zoom step.
+// Reaching GG^2 times the depth, it overshot at zoom 9 and fell short at zoom 5.
+TEST_F(MovingPartsDrawTest, APressedTailWheelsLegStillReachesItsPivot) {
+    for (const Pose& p : kPoses) {
+        SCOPED_TRACE(p.name);
+        Place(p);
+        AllDown();
+        YB = -2;  // ft, pressed in
+        Draw();
+        const double th = p.rr + RB * p.updn - 10 * p.updn;
+        const double back = -WheelDepthPixels(YB);  // px the upper end comes back down
+        // A point of the leg's centre line, a share f of the way from the wheel, its upper end
+        // `across` pixels across the leg's length.
+        const auto leg = [&](double f, double across) {
+            const double along = f * GG * (32 + GG), side = f * across;
+            return std::pair{XR - GG + along * Cos(th) - side * Sin(th) + 0.5,
+                             YR + along * Sin(th) + side * Cos(th) + 0.5};
+        };
+        for (double f : {0.5, 0.9}) {
+            auto [x, y] = leg(f, back);
+            Expect("tail leg", x, y, Looks::Dark);
+        }
+        // Where the leg ended GG^2 times the depth across: clear of it by more than its
+        // half width only where the two differ that much.
+        const double wrong = back * GG * GG;
+        if (std::fabs(wrong - back) * 0.9 > GG_4 / 2 + 1.5) {
+            auto [x, y] = leg(0.9, wrong);
+            Expect("where the leg ended at GG^2 times the depth", x, y, Looks::Sky);
+        }
+    }
+}
+
 TEST_F(MovingPartsDrawTest, WheelsAndHookTipFillTheirCollisionLayersExactly) {
     for (const Pose& p : kPoses) {
         SCOPED_TRACE(p.name);

@@ -13,7 +13,7 @@
 #include "flight/state.h"
 #include "game/arith.h"
 
-float YAd = 0, YBd = 0;
+float YAd = 0, YBd = 0, YAshare = 1;
 int32_t JL = 0;
 float FR = 0, FB = 0, RM = 0;
 uint8_t NEAR = 0;

@@ -6,8 +6,11 @@
 #include "flight/state_aircraft.h"
 
 // Ground contact of the player's plane, worked out by the world view for the next step.
-extern float YAd;   // driving rate of the main-contact depth YA, ft/s: -20 touching, +20 free
-extern float YBd;   // driving rate of the tail-wheel depth YB, ft/s
+extern float YAd;  // driving rate of the main-contact depth YA, ft/s: -20 touching, +20 free
+extern float YBd;  // driving rate of the tail-wheel depth YB, ft/s
+// Share of the frame the main contact was driven at YAd: 1, less where a scraping underside
+// was lifted out of the ground within a long frame and the contact was free for the rest.
+extern float YAshare;
 extern int32_t JL;  // terrain cell under the player's plane
 
 // Wheel and ground forces of the player's plane, kept from step to step.

@@ -31,14 +31,15 @@ void WheelForces() {
     const double stiff = 1.0 + 0.075f * std::sqrt(std::max(0.0, static_cast<double>(XAd[0])));
     const double pitch = static_cast<double>(RRd[0]) * UPDN[0];
 
-    // Main contact: spring and damper scale with the weight; smoothed once per frame.
-    double raw = 0;
-    if (YA < 0) {
+    // Main contact: spring and damper scale with the weight; smoothed once per frame. Driven
+    // at YAd for its share of the frame, free (+20) for the rest.
+    const auto mainRaw = [&](double rate) {
+        if (YA >= 0) return 0.0;
         const double w = MPG0;
-        raw =
-            std::max(0.0, stiff * (-0.3f * w * YA -
-                                   0.06f * w * ((static_cast<double>(YAd) - YYd[0]) - 2 * pitch)));
-    }
+        return std::max(0.0, stiff * (-0.3f * w * YA - 0.06f * w * ((rate - YYd[0]) - 2 * pitch)));
+    };
+    double raw = mainRaw(YAd);
+    if (YAshare < 1) raw = YAshare * raw + (1 - YAshare) * mainRaw(20);
     FM = Smooth(FM, raw, 2.2f);
 
     // Tail wheel: fixed spring and damper.

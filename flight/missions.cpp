@@ -120,6 +120,7 @@ void ResetFlight() {
     // The wheels' smoothed forces start from nothing, as a first flight's do: the last
     // flight's ground forces must not carry into this one (a deck row then presets FM).
     FM = FR = FB = 0;
+    YAshare = 1;
 }
 
 // The ground and slope ahead of each aircraft in play: one over high ground starts 200 ft

@@ -95,6 +95,19 @@ void HullTest() {
 // a second at any frame step; at 0.25 ft a frame, 2 ms frames lifted it eight times as fast,
 // so that it floated on its underside with its wheels hanging and its brake slipping.
 constexpr double kUndersideLift = 15;
+double lifted = 0;  // ft the underside lifted the plane in this frame
+
+// The underside's lift at a cell it touches, ft. A frame longer than a 60 Hz display's lifts
+// it no further than it is in the ground where the plane now is, and at least a display
+// frame's lift. The contact tests see the plane where the view drew it, a frame back: a long
+// frame's whole lift, seen a frame late, carried the plane feet above where it touched.
+double UndersideLift() {
+    const double lift = kUndersideLift * dT;
+    if (dT * 60 <= 1) return lift;
+    const double behind = YO[0] - (YOS + static_cast<double>(GG_4) * YY[0]);  // px
+    const double depth = (ReachSkid - behind) / GG_4;
+    return std::min(lift, std::max(kUndersideLift / 60, depth));
+}
 
 // The cosine of the angle between the plane's body and the cell's slope: beyond kLevel either
 // way (within 25.84 degrees) the plane lies along the ground, upright or inverted.
@@ -109,6 +122,11 @@ int32_t ReachSkid = kFarReach, ReachWheel = kFarReach, ReachTail = kFarReach;
 
 void ResetReach() {
     ReachSkid = ReachWheel = ReachTail = kFarReach;
+    lifted = 0;
+}
+
+float UndersideShare() {
+    return static_cast<float>(std::min(1.0, lifted / (kUndersideLift * dT)));
 }
 
 float HullDrop() {
@@ -128,7 +146,9 @@ void CellContactTests(int k, int j, bool scrapeGate) {
             if (!StandsOn(XBRK)) SCRAPE = 31;
             LM[0] = static_cast<float>(UPDN[0] * (static_cast<double>(XBRK) - XO[0]) / GG_8);
             if (CT[j] > 2) DIRT = 1;
-            YY[0] = static_cast<float>(YY[0] - kUndersideLift * dT);
+            const double lift = UndersideLift();
+            YY[0] = static_cast<float>(YY[0] - lift);
+            lifted += lift;
         } else {
             LM[0] = 4;
         }

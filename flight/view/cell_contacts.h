@@ -16,6 +16,9 @@ void CellContactTests(int k, int j, bool scrapeGate);
 // frame's reach of 20 ft/s did.
 constexpr int32_t kFarReach = 1 << 20;
 extern int32_t ReachSkid, ReachWheel, ReachTail;
+// The share of this frame a scraping underside was in the ground: 1 in a frame of a 60 Hz
+// display or shorter; in a longer one, the time its lift took to bring it out.
+float UndersideShare();
 // Before the strip: every reach far.
 void ResetReach();
 

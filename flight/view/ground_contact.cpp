@@ -50,10 +50,12 @@ double WheelReach(float rate, bool touched, int32_t reach) {
 void WheelDepths() {
     if (TouchSkid != 0) {
         YAd = -20;
+        YAshare = UndersideShare();
         const double sink = std::max(0.0, static_cast<double>(YYd[0]) * dT);
         YA = StepDepth(YA, YAd, std::min(sink, WheelReach(YAd, true, ReachSkid)));
     } else {
         YAd = TouchWheel != 0 ? -20.0f : 20.0f;
+        YAshare = 1;
         YBd = TouchTail != 0 ? -20.0f : 20.0f;
         YA = StepDepth(YA, YAd, WheelReach(YAd, TouchWheel != 0, ReachWheel));
     }

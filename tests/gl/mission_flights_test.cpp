@@ -516,6 +516,10 @@ class MissionFlights : public testing::TestWithParam<Mission> {};
 
 // Flies a row: the mission picked in the menu of a first flight, flown to its goal.
 void FlyRow(const Mission& m) {
+    // From the frame phases a process's first flight starts on: a row's messages depend on
+    // them (the damage roll and the propeller's strikes come on one frame in seven), so a row
+    // flown again in the same process flies alike.
+    Cont6 = Cont15 = 0;
     FlightScript fly;
     ASSERT_TRUE(fly.OpenThroughMenu(m.mission, 9, 33, 800, 450, m.seed));
     // The mission picked, on its course, at its start.
@@ -544,7 +548,7 @@ TEST(MissionRows, AFlownTwiceInOneProcessScoresAlike) {
                         5000,
                         158400,
                         LandOnTheHomeRunway,
-                        {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}};
+                        {"FLAPS GONE -20", "RUNWAY LANDING +40", "PROP GONE -20"}};
     for (int run = 1; run <= 2 && !HasFailure(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         FlyRow(again);
@@ -576,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mission{1, 5000, 2590, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{2, 5000, 158400, LandOnTheHomeRunway, {"LOW STALL -30", "RUNWAY LANDING +40"}},
         Mission{3, 5000, 158400, LandWithoutFlaps, {"RUNWAY LANDING +40"}},
-        Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "PROP GONE -20", "RUNWAY LANDING +40"}},
+        Mission{4, 5000, 158400, LandOnTheHomeRunway, {"FLAPS GONE -20", "RUNWAY LANDING +40", "PROP GONE -20"}},
         Mission{5, 5000, 158400, GlideToTheHomeRunway, {"RUNWAY LANDING +40"}},
         Mission{6, 5000, 84520, TakeOff, {"RUNWAY TAKEOFF +30"}},
         Mission{7, 5000, 73920, LandOnTheAtoll, {"RUNWAY LANDING +40"}},

@@ -14,8 +14,12 @@
 #include "flight/state.h"
 #include "flight/view/rest_on_wheels.h"
 #include "flight/view/terrain_strip.h"
+#include "game/arith.h"
+#include "game/images.h"
 #include "game/settings.h"
+#include "platform/image.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "tests/support/designs.h"
 #include "tests/support/flight_plans.h"
 #include "tests/support/flight_script.h"
@@ -40,19 +44,43 @@ class Touchdown : public ::testing::TestWithParam<DropRow> {};
 
 // What a drop came to, from its release.
 struct Outcome {
-    int touches = 0;    // frames with a wheel, the underside or the body on the ground
-    int underside = 0;  // frames with the underside on the ground before the rest
-    int scraped = 0;    // of those, the ones that scraped
-    float sink = 0;     // ft/s at the first touch
-    float rise = 0;     // ft, highest above the first touch's height after it
-    float slack = 0;    // ft: the pixel the contact tests see and the underside's lift step
+    int touches = 0;           // frames with a wheel, the underside or the body on the ground
+    int underside = 0;         // frames with the underside on the ground before the rest
+    int scraped = 0;           // of those, the ones that scraped
+    float sink = 0;            // ft/s: the fastest after the first touch
+    float touchSink = 0;       // ft/s as the first touch came
+    float rise = 0;            // ft, highest above the first touch's height after it
+    double undersideRise = 0;  // ft: the same of the underside line's lowest point
+    float slack = 0;           // ft: the pixel the contact tests see and the underside's lift step
     bool restedMoving = false;
     bool crashed = false;
 };
 
+// ft the underside line's lowest pixel lies below the plane's centre at its attitude: the
+// line's picture, placed, scaled and turned as the player's step puts it in its layer.
+double UndersideBelow() {
+    const Pixmap* line = ImagePixmap(Skid);
+    const double hx = ImageHandleX(Skid), hy = ImageHandleY(Skid);
+    const double kx = (0.8 + 0.002 * PB0 * 1.1) / 4, ky = UPDN[0] / 4.0;  // ft a pixel
+    const double c = std::cos(RR[0] * kDegToRad), s = std::sin(RR[0] * kDegToRad);
+    double lowest = -1e9;
+    for (int y = 0; y < line->height; ++y)
+        for (int x = 0; x < line->width; ++x)
+            if (line->pixels[(static_cast<size_t>(y) * line->width + x) * 4 + 3] >= 128)
+                lowest = std::max(lowest, (x + 0.5 - hx) * kx * s + (y + 0.5 - hy) * ky * c);
+    return lowest;
+}
+
+// ft the underside line's lowest point lies above the runway.
+double UndersideHeight() {
+    return 0.25 * YT[TerrainCell(XX[0])] - (YY[0] + UndersideBelow());
+}
+
 // Lifted 2 ft above where the start stands the plane, the sink, ground speed and attitude
-// set before the first frame, and flown until two seconds after the first touch.
-Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
+// set before the first frame, and flown until two seconds after the first touch. Held steady,
+// it comes down at the sink and attitude it was given until it first touches, and is flown
+// four seconds on.
+Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool steady = false) {
     Outcome out;
     FlightScript fly;
     CalmWind();
@@ -67,15 +95,29 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch) {
     XXd[0] = speed;
     RR[0] += pitch;
     float touchY = 0;
+    double touchUnderside = 0;
     bool rested = false;
-    for (int i = 0, left = 2000 / row.frameMs; i < 6000 / row.frameMs && left > 0; ++i) {
+    const float attitude = RR[0];
+    for (int i = 0, left = (steady ? 4000 : 2000) / row.frameMs; i < 8000 / row.frameMs && left > 0;
+         ++i) {
+        if (steady && out.touches == 0) {
+            YYd[0] = sink;
+            RR[0] = attitude;
+            RRd[0] = 0;
+        }
         EXPECT_TRUE(fly.Frame());
         const bool touching = TouchSkid || TouchWheel || TouchTail || TouchBody;
-        if (touching && out.touches++ == 0) touchY = YY[0];
+        if (touching && out.touches++ == 0) {
+            touchY = YY[0];
+            touchUnderside = UndersideHeight();
+            out.touchSink = YYd[0];
+        }
         if (out.touches > 0) {
             --left;
             out.sink = std::max(out.sink, YYd[0]);
             out.rise = std::max(out.rise, touchY - YY[0]);
+            if (steady)
+                out.undersideRise = std::max(out.undersideRise, UndersideHeight() - touchUnderside);
         }
         rested = rested || RestingOnWheels();
         if (RestingOnWheels() && std::fabs(YYd[0]) >= kBob) out.restedMoving = true;
@@ -135,6 +177,55 @@ INSTANTIATE_TEST_SUITE_P(
                       // The grass slope, where the largest design's body could meet the ground.
                       DropRow{"LargestSlopeZoom2Slow", kLargest, 2, 50, true, 16},
                       DropRow{"Body65SlopeZoom9", kShortBiplane, 9, 16, true, 16}),
+    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+class Rebound : public ::testing::TestWithParam<DropRow> {};
+
+}  // namespace
+
+// Belly and wheel touchdowns on the home runway, nose up 8 degrees, coming down at 8 and 14
+// ft/s, at 3 and 15 ft/s along: at every frame step the plane rises no higher above its first
+// touch than its sink carries it (v^2 / 2g), give or take the pixel the contact tests see. On
+// its wheels, its centre; on its belly, its underside's lowest point: a plane sliding on its
+// belly tips nose down about that point, which lifts its centre but not its underside. A long
+// frame's whole lift, seen by the contact tests a frame late, lifted the underside feet above
+// where it touched.
+TEST_P(Rebound, RisesNoHigherThanItsSinkCarriesIt) {
+    const DropRow& row = GetParam();
+    UseDesign(row.design);
+    for (float sink : {8.0f, 14.0f})
+        for (float speed : {3.0f, 15.0f}) {
+            SCOPED_TRACE("sink " + std::to_string(int(sink)) + " ft/s, speed " +
+                         std::to_string(int(speed)) + " ft/s");
+            const Outcome out = Drop(row, sink, speed, 2, true);  // nose up 8: the start is at 10
+            ASSERT_GT(out.touches, 0) << "never met the runway";
+            const double carried = out.touchSink * out.touchSink / (2 * kGravity);
+            EXPECT_LE(row.gear ? out.rise : out.undersideRise, carried + 1 / GG_4)
+                << "rose higher than a sink of " << out.touchSink << " ft/s carries it";
+        }
+    UseDesign(kDefaultDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, Rebound,
+    ::testing::Values(DropRow{"BellyDefaultZoom4", kDefaultDesign, 4, 16, false},
+                      DropRow{"BellyDefaultZoom4Slow", kDefaultDesign, 4, 50, false},
+                      DropRow{"BellyDefaultZoom9", kDefaultDesign, 9, 16, false},
+                      DropRow{"BellyDefaultZoom9Slow", kDefaultDesign, 9, 50, false},
+                      DropRow{"BellyBody65Zoom4", kShortBiplane, 4, 16, false},
+                      DropRow{"BellyBody65Zoom4Slow", kShortBiplane, 4, 50, false},
+                      DropRow{"BellyBody65Zoom9", kShortBiplane, 9, 16, false},
+                      DropRow{"BellyBody65Zoom9Slow", kShortBiplane, 9, 50, false},
+                      DropRow{"WheelsDefaultZoom4", kDefaultDesign, 4, 16},
+                      DropRow{"WheelsDefaultZoom4Slow", kDefaultDesign, 4, 50},
+                      DropRow{"WheelsDefaultZoom9", kDefaultDesign, 9, 16},
+                      DropRow{"WheelsDefaultZoom9Slow", kDefaultDesign, 9, 50},
+                      DropRow{"WheelsBody65Zoom4", kShortBiplane, 4, 16},
+                      DropRow{"WheelsBody65Zoom4Slow", kShortBiplane, 4, 50},
+                      DropRow{"WheelsBody65Zoom9", kShortBiplane, 9, 16},
+                      DropRow{"WheelsBody65Zoom9Slow", kShortBiplane, 9, 50}),
     [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
 
 // The default design lifted 20 ft above the home runway and dropped at 20 ft/s at zoom step 4,

@@ -187,6 +187,15 @@ int FramesToLeave(FlightScript& fly, int frames, Check check) {
     return -1;
 }
 
+// The default row opened with the current design at a zoom step, 60 frames a second, no
+// wind, and flown two seconds: the plane stands on its wheels on the home runway.
+void StandOnTheRunway(FlightScript& fly, int zoom) {
+    CalmWind();
+    ASSERT_TRUE(fly.Open(10, zoom, 16));
+    for (int i = 0; i < 2000 / 16; ++i) ASSERT_TRUE(fly.Frame());
+    ASSERT_TRUE(RestingOnWheels());
+}
+
 }  // namespace
 
 // The ways off the wheels, each judged before the frame's contact tests: after a landing, a
@@ -219,10 +228,7 @@ TEST(OnItsWheels, TippedAfterALandingItIsOffThemAtOnce) {
 TEST(OnItsWheels, ASlowTurnOntoItsTailTakesItOffThem) {
     UseDesign(kLargest);
     FlightScript fly;
-    CalmWind();
-    ASSERT_TRUE(fly.Open(10, 9, 16));
-    for (int i = 0; i < 2000 / 16; ++i) ASSERT_TRUE(fly.Frame());
-    ASSERT_TRUE(RestingOnWheels());
+    ASSERT_NO_FATAL_FAILURE(StandOnTheRunway(fly, 9));
     const float standing = RR[0];
     int excused = 0;
     const int left = FramesToLeave(fly, 3000 / 16, [&] {
@@ -244,10 +250,7 @@ TEST(OnItsWheels, ASlowTurnOntoItsTailTakesItOffThem) {
 TEST(OnItsWheels, LiftedItIsOffThemAndItsTouchdownScrapes) {
     UseDesign(kShortBiplane);
     FlightScript fly;
-    CalmWind();
-    ASSERT_TRUE(fly.Open(10, 2, 16));
-    for (int i = 0; i < 2000 / 16; ++i) ASSERT_TRUE(fly.Frame());
-    ASSERT_TRUE(RestingOnWheels());
+    ASSERT_NO_FATAL_FAILURE(StandOnTheRunway(fly, 2));
     YY[0] -= 20;
     YYd[0] = 20;
     int excused = 0, scraped = 0;

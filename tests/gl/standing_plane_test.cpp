@@ -14,6 +14,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/cell_contacts.h"
 #include "flight/view/rest_on_wheels.h"
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
@@ -43,18 +44,32 @@ void ExpectClean() {
     EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
 }
 
+// Pixels a wheel that touched the ground on the last frame hangs over it on this one, as the
+// contact tests found it: the reach that would bring it down to touch, less the one that only
+// meets it.
+int Hangs(bool touchedLast, bool touches, int32_t reach) {
+    return !touchedLast || touches || reach == kFarReach ? 0 : reach - 1;
+}
+
 // How the wheels carry a plane at rest, over the frames after its settle: how often the main
 // wheel touched, how often the underside line did, on how many the plane was at rest on its
-// wheels, and the mean height.
+// wheels, the mean height, and the most pixels a wheel hung over the ground a frame after it
+// touched it.
 struct Carry {
-    int frames = 0, wheel = 0, underside = 0, rest = 0;
+    int frames = 0, wheel = 0, underside = 0, rest = 0, hang = 0;
     double height = 0;
+    bool wheelLast = false, tailLast = false;
     void Count() {
         ++frames;
         wheel += TouchWheel;
         underside += TouchSkid;
         rest += RestingOnWheels() ? 1 : 0;
         height += YHT[0];
+        if (TouchSkid == 0)
+            hang = std::max({hang, Hangs(wheelLast, TouchWheel != 0, ReachWheel),
+                             Hangs(tailLast, TouchTail != 0, ReachTail)});
+        wheelLast = TouchWheel != 0;
+        tailLast = TouchTail != 0;
     }
     double Height() const { return frames > 0 ? height / frames : 0; }
 };
@@ -76,12 +91,14 @@ double StandingHeight(int mission) {
 }
 
 // The wheels carry the plane: the main wheel touches the ground on a good share of the
-// frames, the plane stands within a foot and a pixel of the design's standing height, and it
-// is at rest on its wheels throughout.
+// frames, the plane stands within a foot and a pixel of the design's standing height, it is at
+// rest on its wheels throughout, and a wheel that touched the ground hangs no more than a pixel
+// over it on the next frame (it presses in no further than the ground it meets).
 void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
     EXPECT_EQ(carry.rest, carry.frames) << "standing still, no longer at rest on its wheels";
     EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
+    EXPECT_LE(carry.hang, 1) << "a wheel hung " << carry.hang << " pixels over the ground";
 }
 
 // A table row's test name: the row's own.
@@ -321,7 +338,8 @@ TEST_P(StandingStart, StaysClean) {
     RunFor(fly, s.seconds, s.frameMs, [&] {
         sink = std::max(sink, YYd[0]);
         ExpectClean();
-        if (fly.Frames() * s.frameMs > 2000) carry.Count();  // after the settle
+        // After the settle: a long frame's start on the slope still comes down at 2 s.
+        if (fly.Frames() * s.frameMs > 3000) carry.Count();
     });
     ExpectCarried(carry, standing);
     EXPECT_LT(Rolled(startX), 8) << "not standing where it started";
@@ -351,6 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
         // any other's: standing there, it has not left the ground.
         Stand{"LargestCatapultZoom9Slow", kLargest, 15, 9, 50, 1280, 720, 6},
         Stand{"LargestTorpedoCatapultZoom9Slow", kLargest, 22, 9, 50, 1280, 720, 6},
+        // A long frame pressed a wheel that met the runway by a pixel a whole frame's travel
+        // in, and it hung several pixels over it on the next.
+        Stand{"DefaultRunwayZoom9Slow", kDefaultDesign, 10, 9, 50, 1920, 1080, 6},
         // The game's size follows the desktop's: the default design on the deck at zoom 2.
         Stand{"DefaultDeck1280x800Slow", kDefaultDesign, 13, 2, 50, 1280, 800, 8},
         Stand{"DefaultDeck1280x960", kDefaultDesign, 13, 2, 33, 1280, 960, 6},

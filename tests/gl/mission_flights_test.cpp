@@ -516,10 +516,9 @@ class MissionFlights : public testing::TestWithParam<Mission> {};
 
 // Flies a row: the mission picked in the menu of a first flight, flown to its goal.
 void FlyRow(const Mission& m) {
-    // From the frame phases a process's first flight starts on: a row's messages depend on
-    // them (the damage roll and the propeller's strikes come on one frame in seven), so a row
-    // flown again in the same process flies alike.
-    Cont6 = Cont15 = 0;
+    // A row's messages depend on the frame phases (the damage roll and the propeller's
+    // strikes come on one frame in seven), so a row flown again in the same process flies alike.
+    FirstFlightsPhases();
     FlightScript fly;
     ASSERT_TRUE(fly.OpenThroughMenu(m.mission, 9, 33, 800, 450, m.seed));
     // The mission picked, on its course, at its start.

@@ -61,6 +61,7 @@ struct Roll {
 // six seconds, watched until it has rolled Reach() ft.
 Roll RollOnItsWheels(const RollRow& row, bool underside) {
     UseDesign(row.design);
+    FirstFlightsPhases();  // the same for the plane and its twin without its underside line
     FlightScript fly;
     CalmWind();
     EXPECT_TRUE(fly.OpenThroughMenu(row.mission, row.zoom, row.frameMs));
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RollRow{"DeckBody65Zoom2", kShortBiplane, 13, 2, 16},
                       RollRow{"DeckBody65Zoom9Slow", kShortBiplane, 13, 9, 50},
                       // The largest design's tail wheel stands at the deck's rear edge.
-                      RollRow{"DeckDefaultZoom9", kDefaultDesign, 13, 9, 16}),
+                      RollRow{"DeckDefaultZoom9", kDefaultDesign, 13, 9, 16},
+                      RollRow{"DeckDefaultZoom4Slow", kDefaultDesign, 13, 4, 50}),
     [](const ::testing::TestParamInfo<RollRow>& info) { return std::string(info.param.name); });
 
 namespace {

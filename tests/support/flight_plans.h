@@ -51,6 +51,13 @@ inline void CalmWind() {
     XWd = YWd = 0;
 }
 
+// The frame phases a process's first flight starts on. They run on across flights, so a
+// second flight in one process meets the tests that come on one frame in seven or sixteen on
+// other frames than the first did; flights to be compared start from the same phases.
+inline void FirstFlightsPhases() {
+    Cont6 = Cont15 = 0;
+}
+
 // Holds the plane near a height above the surface under it, climbing or sinking at most
 // 25 ft/s.
 inline void HoldHeight(FlightScript& fly, float feet) {

@@ -14,7 +14,6 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
-#include "flight/view/cell_contacts.h"
 #include "flight/view/rest_on_wheels.h"
 #include "flight/view/terrain_strip.h"
 #include "game/settings.h"
@@ -44,32 +43,21 @@ void ExpectClean() {
     EXPECT_EQ(MENUS, 0) << "the menu opened by itself";
 }
 
-// Pixels a wheel that touched the ground on the last frame hangs over it on this one, as the
-// contact tests found it: the reach that would bring it down to touch, less the one that only
-// meets it.
-int Hangs(bool touchedLast, bool touches, int32_t reach) {
-    return !touchedLast || touches || reach == kFarReach ? 0 : reach - 1;
-}
-
 // How the wheels carry a plane at rest, over the frames after its settle: how often the main
 // wheel touched, how often the underside line did, on how many the plane was at rest on its
 // wheels, the mean height, and the most pixels a wheel hung over the ground a frame after it
 // touched it.
 struct Carry {
-    int frames = 0, wheel = 0, underside = 0, rest = 0, hang = 0;
+    int frames = 0, wheel = 0, underside = 0, rest = 0;
     double height = 0;
-    bool wheelLast = false, tailLast = false;
+    WheelHang hang;
     void Count() {
         ++frames;
         wheel += TouchWheel;
         underside += TouchSkid;
         rest += RestingOnWheels() ? 1 : 0;
         height += YHT[0];
-        if (TouchSkid == 0)
-            hang = std::max({hang, Hangs(wheelLast, TouchWheel != 0, ReachWheel),
-                             Hangs(tailLast, TouchTail != 0, ReachTail)});
-        wheelLast = TouchWheel != 0;
-        tailLast = TouchTail != 0;
+        hang.Count();
     }
     double Height() const { return frames > 0 ? height / frames : 0; }
 };
@@ -98,7 +86,8 @@ void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
     EXPECT_EQ(carry.rest, carry.frames) << "standing still, no longer at rest on its wheels";
     EXPECT_NEAR(carry.Height(), standing, 1 + 1 / GG_4) << "not standing on its wheels";
-    EXPECT_LE(carry.hang, 1) << "a wheel hung " << carry.hang << " pixels over the ground";
+    EXPECT_LE(carry.hang.Most(), 1)
+        << "a wheel hung " << carry.hang.Most() << " pixels over the ground";
 }
 
 // A table row's test name: the row's own.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "flight/dynamics.h"
@@ -38,6 +39,7 @@ struct DropRow {
     int zoom, frameMs;
     bool gear = true;  // false: stowed, a belly landing
     int mission = 10;
+    float lift = 2;  // ft above where the start stands it
 };
 
 class Touchdown : public ::testing::TestWithParam<DropRow> {};
@@ -52,6 +54,7 @@ struct Outcome {
     float rise = 0;            // ft, highest above the first touch's height after it
     double undersideRise = 0;  // ft: the same of the underside line's lowest point
     float slack = 0;           // ft: the pixel the contact tests see and the underside's lift step
+    double hang = 0;           // px: the most a wheel hung over the ground a frame after it met it
     bool restedMoving = false;
     bool crashed = false;
 };
@@ -76,9 +79,9 @@ double UndersideHeight() {
     return 0.25 * YT[TerrainCell(XX[0])] - (YY[0] + UndersideBelow());
 }
 
-// Lifted 2 ft above where the start stands the plane, the sink, ground speed and attitude
-// set before the first frame, and flown until two seconds after the first touch. Held steady,
-// it comes down at the sink and attitude it was given until it first touches, and is flown
+// Lifted above where the start stands the plane (2 ft unless the row says), the sink, ground speed
+// and attitude set before the first frame, and flown until two seconds after the first touch. Held
+// steady, it comes down at the sink and attitude it was given until it first touches, and is flown
 // four seconds on.
 Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool steady = false) {
     Outcome out;
@@ -90,7 +93,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool stea
         GEARS = 0;
         RG = RB = 0;
     }
-    YY[0] -= 2;
+    YY[0] -= row.lift;
     YYd[0] = sink;
     XXd[0] = speed;
     RR[0] += pitch;
@@ -98,6 +101,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool stea
     double touchUnderside = 0;
     bool rested = false;
     const float attitude = RR[0];
+    WheelHang hang;
     for (int i = 0, left = (steady ? 4000 : 2000) / row.frameMs; i < 8000 / row.frameMs && left > 0;
          ++i) {
         if (steady && out.touches == 0) {
@@ -106,6 +110,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool stea
             RRd[0] = 0;
         }
         EXPECT_TRUE(fly.Frame());
+        hang.Count();
         const bool touching = TouchSkid || TouchWheel || TouchTail || TouchBody;
         if (touching && out.touches++ == 0) {
             touchY = YY[0];
@@ -128,6 +133,7 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool stea
         out.crashed = out.crashed || CRASH != 0;
     }
     out.slack = static_cast<float>(1 / GG_4 + 0.015 * row.frameMs);
+    out.hang = hang.Most();
     fly.Close();
     return out;
 }
@@ -226,6 +232,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DropRow{"WheelsBody65Zoom4Slow", kShortBiplane, 4, 50},
                       DropRow{"WheelsBody65Zoom9", kShortBiplane, 9, 16},
                       DropRow{"WheelsBody65Zoom9Slow", kShortBiplane, 9, 50}),
+    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+class HighDrop : public ::testing::TestWithParam<DropRow> {};
+
+}  // namespace
+
+// Dropped from 12 ft onto the home runway, level, at no ground speed and at a walking pace, with
+// 50 ms frames: it rises no higher above its first touch than its sink carries it, and a wheel
+// that met the runway on one frame hangs over it on the next by no more than the pixel the
+// contact tests see and the pixel its picture is rounded to, beyond what the plane rose. A long
+// frame pressed a wheel that met the runway by a pixel a whole frame's travel in.
+TEST_P(HighDrop, RisesWithinItsSinkAndItsWheelsPressNoFurtherThanTheGround) {
+    const DropRow& row = GetParam();
+    UseDesign(row.design);
+    for (float speed : {0.0f, 3.0f}) {
+        SCOPED_TRACE(std::to_string(int(speed)) + " ft/s along");
+        const Outcome out = Drop(row, 0, speed, 0);
+        ASSERT_GT(out.touches, 0) << "never met the runway";
+        const double carried = out.touchSink * out.touchSink / (2 * kGravity);
+        std::printf("rose %.2f ft (carried %.2f), a wheel hung %.2f px\n", out.rise, carried,
+                    out.hang);
+        EXPECT_LE(out.rise, carried + 1 / GG_4)
+            << "rose higher than a sink of " << out.touchSink << " ft/s carries it";
+        EXPECT_LE(out.hang, 2) << "a wheel hung " << out.hang << " pixels over the runway";
+    }
+    UseDesign(kDefaultDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, HighDrop,
+    ::testing::Values(DropRow{"DefaultZoom4Slow", kDefaultDesign, 4, 50, true, 10, 12},
+                      DropRow{"DefaultZoom9Slow", kDefaultDesign, 9, 50, true, 10, 12},
+                      DropRow{"Body65Zoom4Slow", kShortBiplane, 4, 50, true, 10, 12},
+                      DropRow{"Body65Zoom9Slow", kShortBiplane, 9, 50, true, 10, 12},
+                      DropRow{"LargestZoom4Slow", kLargest, 4, 50, true, 10, 12},
+                      DropRow{"LargestZoom9Slow", kLargest, 9, 50, true, 10, 12}),
     [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
 
 // The default design lifted 20 ft above the home runway and dropped at 20 ft/s at zoom step 4,

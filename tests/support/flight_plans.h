@@ -11,6 +11,7 @@
 #include "flight/missions.h"
 #include "flight/scales.h"
 #include "flight/state.h"
+#include "flight/view/cell_contacts.h"
 #include "flight/view/ground_contact.h"
 #include "flight/view/terrain_strip.h"
 #include "platform/input.h"
@@ -38,6 +39,33 @@ inline bool ScrapedThisFrame() {
 inline bool UndersideExcused() {
     return TouchSkid != 0 && !ScrapedThisFrame();
 }
+
+// The most pixels a wheel that touched the ground on one frame hangs over it on the next, as
+// the contact tests found it (the reach that would bring it down to touch, less the one that
+// only meets it), beyond the pixels the plane rose between the two. Count() once a frame.
+class WheelHang {
+public:
+    void Count() {
+        const double rose = std::max(0.0, static_cast<double>(lastY_ - YY[0]) * GG_4);
+        if (TouchSkid == 0) {
+            Note(wheelLast_, TouchWheel != 0, ReachWheel, rose);
+            Note(tailLast_, TouchTail != 0, ReachTail, rose);
+        }
+        wheelLast_ = TouchWheel != 0;
+        tailLast_ = TouchTail != 0;
+        lastY_ = YY[0];
+    }
+    double Most() const { return most_; }
+
+private:
+    void Note(bool touchedLast, bool touches, int32_t reach, double rose) {
+        if (touchedLast && !touches && reach != kFarReach)
+            most_ = std::max(most_, reach - 1 - rose);
+    }
+    bool wheelLast_ = false, tailLast_ = false;
+    float lastY_ = 0;
+    double most_ = 0;
+};
 
 // ft the plane has moved along the ground from world x, across the world's wrap.
 inline float Rolled(float startX) {

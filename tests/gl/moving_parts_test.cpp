@@ -243,9 +243,16 @@ TEST_F(MovingPartsDrawTest, FlapGearWheelsAndHookAreDrawnWhereTheyHang) {
 
 // Pressed in, the tail wheel is drawn its depth higher, 4 GG pixels a foot, and its leg reaches
 // that much further down from it, so its upper end stays where it hangs from at any zoom step.
-// Reaching GG^2 times the depth, it overshot at zoom 9 and fell short at zoom 5.
+// Reaching GG^2 times the depth, it overshot at zoom 9 and fell short at zoom 5; at zoom 2,
+// a few pixels long, it still meets its wheel.
 TEST_F(MovingPartsDrawTest, APressedTailWheelsLegStillReachesItsPivot) {
-    for (const Pose& p : kPoses) {
+    const Pose poses[] = {{"zoom 2, facing right", 2, -8, 1},
+                          {"zoom 2, facing left", 2, -170, -1},
+                          kPoses[0],
+                          kPoses[1],
+                          kPoses[2],
+                          kPoses[3]};
+    for (const Pose& p : poses) {
         SCOPED_TRACE(p.name);
         Place(p);
         AllDown();

@@ -22,14 +22,15 @@ export ZK_SOURCE_DIR="$PWD"
 # pointer are shared by everything on it; without extra arguments they are shared out over a
 # few displays of their own, which run side by side. The threads of the software renderer can
 # crash the leak scan at exit, so the graphical tests check memory errors but not leaks; the
-# unit tests check leaks too.
+# unit tests check leaks too. A display is not reset when its last client leaves: a game a test
+# starts could otherwise meet the server in its reset and find no display.
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" -L "unit|fuzz" "$@" || status=1
 
 export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 if [ $# -gt 0 ]; then
-    xvfb-run -a -s "-screen 0 1920x1080x24" \
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
         ctest --test-dir "$BUILD" --output-on-failure -L gl "$@" || status=1
     exit $status
 fi
@@ -41,7 +42,7 @@ gl_share() {
     names="$(ctest --test-dir "$BUILD" -N -L gl | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' |
         awk -v i="$1" -v n="$2" 'NR % n == i')"
     [ -n "$names" ] || return 0
-    xvfb-run -a -n $((100 + 10 * $1)) -s "-screen 0 1920x1080x24" \
+    xvfb-run -a -n $((100 + 10 * $1)) -s "-screen 0 1920x1080x24 -noreset" \
         ctest --test-dir "$BUILD" --output-on-failure -L gl \
         -R "^($(printf '%s\n' "$names" | sed 's/\./\\./g' | paste -sd'|'))( |\$)"
 }

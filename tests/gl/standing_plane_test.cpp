@@ -81,7 +81,8 @@ double StandingHeight(int mission) {
 // The wheels carry the plane: the main wheel touches the ground on a good share of the
 // frames, the plane stands within a foot and a pixel of the design's standing height, it is at
 // rest on its wheels throughout, and a wheel that touched the ground hangs no more than a pixel
-// over it on the next frame (it presses in no further than the ground it meets).
+// over it on the next frame beyond what the plane rose (it presses in no further than the
+// ground it meets).
 void ExpectCarried(const Carry& carry, double standing) {
     EXPECT_GT(carry.wheel, carry.frames / 5) << "the main wheel does not carry the plane";
     EXPECT_EQ(carry.rest, carry.frames) << "standing still, no longer at rest on its wheels";

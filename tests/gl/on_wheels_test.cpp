@@ -61,7 +61,10 @@ struct Roll {
 // six seconds, watched until it has rolled Reach() ft.
 Roll RollOnItsWheels(const RollRow& row, bool underside) {
     UseDesign(row.design);
-    FirstFlightsPhases();  // the same for the plane and its twin without its underside line
+    // The plane and its twin without its underside line start from the same frame phases and
+    // the same turn of the wheels, whose pictures' pixels the turn moves.
+    FirstFlightsPhases();
+    RM = 0;
     FlightScript fly;
     CalmWind();
     EXPECT_TRUE(fly.OpenThroughMenu(row.mission, row.zoom, row.frameMs));

@@ -125,6 +125,10 @@ void ResetReach() {
     lifted = 0;
 }
 
+bool UndersideCarries() {
+    return TouchSkid != 0 && SCRAPE == 31;
+}
+
 float UndersideShare() {
     return static_cast<float>(std::min(1.0, lifted / (kUndersideLift * dT)));
 }
@@ -153,7 +157,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
             LM[0] = 4;
         }
     }
-    if (TouchWheel == 0 && TouchWheelW == 0 && TouchSkid == 0 && Near(XM, XBRK, GG_32)) {
+    if (TouchWheel == 0 && TouchWheelW == 0 && !UndersideCarries() && Near(XM, XBRK, GG_32)) {
         JL = j;
         const bool hit = TileTest(j, kMainWheel);
         NoteReach(ReachWheel, j, kMainWheel, hit);
@@ -163,7 +167,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
         }
         if (WaterTest(kMainWheel)) TouchWheelW = 1;
     }
-    if (TouchTail == 0 && TouchSkid == 0 && Near(XR, XBRK, GG_16)) {
+    if (TouchTail == 0 && !UndersideCarries() && Near(XR, XBRK, GG_16)) {
         const bool hit = TileTest(j, kTailWheel);
         NoteReach(ReachTail, j, kTailWheel, hit);
         if (hit) TouchTail = 1;
@@ -186,8 +190,7 @@ void CellContactTests(int k, int j, bool scrapeGate) {
                 Touches(BarrierT, XBRK, YBRK, 0, kBody))
                 TouchBody = 1;
             // An underside contact that does not scrape strikes no propeller either.
-            if (Near(XO[0], XBRK, GG_96) && TouchSkid == 1 && SCRAPE == 31 && CRASH == 0 &&
-                RR[0] > 0)
+            if (Near(XO[0], XBRK, GG_96) && UndersideCarries() && CRASH == 0 && RR[0] > 0)
                 ColProp = static_cast<uint8_t>(ColProp + 1);
             break;
         case 3:

@@ -16,6 +16,10 @@ void CellContactTests(int k, int j, bool scrapeGate);
 // frame's reach of 20 ft/s did.
 constexpr int32_t kFarReach = 1 << 20;
 extern int32_t ReachSkid, ReachWheel, ReachTail;
+// Whether the underside carries the plane in this frame in place of its wheels, which are then
+// not tested: it met the ground and scraped. On its wheels, an underside that meets only the
+// ground they stand on leaves them to carry the plane.
+bool UndersideCarries();
 // The share of this frame a scraping underside was in the ground: 1 in a frame of a 60 Hz
 // display or shorter; in a longer one, the time its lift took to bring it out.
 float UndersideShare();

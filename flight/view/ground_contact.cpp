@@ -45,10 +45,10 @@ double WheelReach(float rate, bool touched, int32_t reach) {
 }
 
 // The wheels press in while they touch and rise while they are free. The underside presses
-// the main contact in while it scrapes, but it does not give way as a wheel does: it presses
-// no further than the plane came down onto it in this frame.
+// the main contact in while it scrapes, or while no wheel meets the ground, but it does not give
+// way as a wheel does: it presses no further than the plane came down onto it in this frame.
 void WheelDepths() {
-    if (TouchSkid != 0) {
+    if (UndersideCarries() || (TouchSkid != 0 && TouchWheel == 0 && TouchTail == 0)) {
         YAd = -20;
         YAshare = UndersideShare();
         const double sink = std::max(0.0, static_cast<double>(YYd[0]) * dT);

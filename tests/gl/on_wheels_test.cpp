@@ -128,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RollRow{"DeckBody65Zoom9Slow", kShortBiplane, 13, 9, 50},
                       // The largest design's tail wheel stands at the deck's rear edge.
                       RollRow{"DeckDefaultZoom9", kDefaultDesign, 13, 9, 16},
-                      RollRow{"DeckDefaultZoom4Slow", kDefaultDesign, 13, 4, 50}),
+                      RollRow{"DeckDefaultZoom4Slow", kDefaultDesign, 13, 4, 50},
+                      // At zoom 2 the largest design's underside line meets the slope between
+                      // its wheels on a few frames; it pressed the main contact in their place.
+                      RollRow{"SlopeLargestZoom2Slow", kLargest, 16, 2, 50}),
     [](const ::testing::TestParamInfo<RollRow>& info) { return std::string(info.param.name); });
 
 namespace {

@@ -53,24 +53,29 @@ protected:
 
 TEST_F(GroundContactTest, TheWheelsPressInWhileTheyTouchAndRiseToTheirStop) {
     struct Case {
-        uint8_t skid, main, tail;
+        uint8_t skid, scrape, main, tail;
         float yad0, ybd0;
         float sink;  // ft/s
         float yad, ybd;
         float ya, yb;  // ft after the frame of 20 ms, from 0
     } cases[] = {
-        {0, 1, 0, 20, 20, 0, -20, 20, -0.4f, 0.127f},
-        {0, 0, 1, 20, 20, 0, 20, -20, 0.127f, -0.4f},
-        {0, 0, 0, -20, -20, 0, 20, 20, 0.127f, 0.127f},
+        {0, 0, 1, 0, 20, 20, 0, -20, 20, -0.4f, 0.127f},
+        {0, 0, 0, 1, 20, 20, 0, 20, -20, 0.127f, -0.4f},
+        {0, 0, 0, 0, -20, -20, 0, 20, 20, 0.127f, 0.127f},
         // Scraping: the underside presses the main contact in by what the plane came down in
         // the frame, the tail wheel keeps its rate, and untested it presses no further.
-        {1, 0, 0, 20, -20, 0, -20, -20, 0, 0},
-        {1, 0, 0, 20, -20, 10, -20, -20, -0.2f, 0},
-        {1, 0, 0, 20, -20, 30, -20, -20, -0.4f, 0},
-        {1, 1, 1, 20, 20, 0, -20, 20, 0, 0.127f},
+        {1, 31, 0, 0, 20, -20, 0, -20, -20, 0, 0},
+        {1, 31, 0, 0, 20, -20, 10, -20, -20, -0.2f, 0},
+        {1, 31, 0, 0, 20, -20, 30, -20, -20, -0.4f, 0},
+        {1, 31, 1, 1, 20, 20, 0, -20, 20, 0, 0.127f},
+        // On its wheels, an underside that meets the ground they stand on without a scrape
+        // leaves the wheels that touched to carry the plane; with none touching it presses.
+        {1, 0, 1, 1, 20, 20, 0, -20, -20, -0.4f, -0.4f},
+        {1, 0, 0, 0, 20, -20, 30, -20, -20, -0.4f, 0},
     };
     for (const Case& c : cases) {
         ResetReach();
+        SCRAPE = c.scrape;
         TouchSkid = c.skid;
         TouchWheel = c.main;
         TouchTail = c.tail;

@@ -138,6 +138,16 @@ Outcome Drop(const DropRow& row, float sink, float speed, float pitch, bool stea
     return out;
 }
 
+// A table row's test name: the row's own.
+std::string RowName(const ::testing::TestParamInfo<DropRow>& info) {
+    return info.param.name;
+}
+
+// ft a sink of the first touch carries the plane up again: v^2 / 2g.
+double Carried(const Outcome& out) {
+    return out.touchSink * out.touchSink / (2 * kGravity);
+}
+
 }  // namespace
 
 // Sinking 11 to 23 ft/s onto the runway or the slope, at no ground speed, at a walking pace
@@ -183,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The grass slope, where the largest design's body could meet the ground.
                       DropRow{"LargestSlopeZoom2Slow", kLargest, 2, 50, true, 16},
                       DropRow{"Body65SlopeZoom9", kShortBiplane, 9, 16, true, 16}),
-    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 namespace {
 
@@ -207,7 +217,7 @@ TEST_P(Rebound, RisesNoHigherThanItsSinkCarriesIt) {
                          std::to_string(int(speed)) + " ft/s");
             const Outcome out = Drop(row, sink, speed, 2, true);  // nose up 8: the start is at 10
             ASSERT_GT(out.touches, 0) << "never met the runway";
-            const double carried = out.touchSink * out.touchSink / (2 * kGravity);
+            const double carried = Carried(out);
             EXPECT_LE(row.gear ? out.rise : out.undersideRise, carried + 1 / GG_4)
                 << "rose higher than a sink of " << out.touchSink << " ft/s carries it";
         }
@@ -232,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropRow{"WheelsBody65Zoom4Slow", kShortBiplane, 4, 50},
                       DropRow{"WheelsBody65Zoom9", kShortBiplane, 9, 16},
                       DropRow{"WheelsBody65Zoom9Slow", kShortBiplane, 9, 50}),
-    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 namespace {
 
@@ -252,7 +262,7 @@ TEST_P(HighDrop, RisesWithinItsSinkAndItsWheelsPressNoFurtherThanTheGround) {
         SCOPED_TRACE(std::to_string(int(speed)) + " ft/s along");
         const Outcome out = Drop(row, 0, speed, 0);
         ASSERT_GT(out.touches, 0) << "never met the runway";
-        const double carried = out.touchSink * out.touchSink / (2 * kGravity);
+        const double carried = Carried(out);
         std::printf("rose %.2f ft (carried %.2f), a wheel hung %.2f px\n", out.rise, carried,
                     out.hang);
         EXPECT_LE(out.rise, carried + 1 / GG_4)
@@ -270,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropRow{"Body65Zoom9Slow", kShortBiplane, 9, 50, true, 10, 12},
                       DropRow{"LargestZoom4Slow", kLargest, 4, 50, true, 10, 12},
                       DropRow{"LargestZoom9Slow", kLargest, 9, 50, true, 10, 12}),
-    [](const ::testing::TestParamInfo<DropRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 // The default design lifted 20 ft above the home runway and dropped at 20 ft/s at zoom step 4,
 // level and nose up 10 degrees: at no ground speed and at a walking pace, as at 8 ft/s, the
